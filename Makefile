@@ -1,0 +1,15 @@
+# Thin front door over the CMake presets; see README.md.
+.PHONY: deps build run test
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+run: build
+	build/horvane
+
+test: build
+	ctest --preset default

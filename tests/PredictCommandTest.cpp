@@ -1,0 +1,135 @@
+#include "PredictCommand.h"
+#include "RecordingView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace FortuneWheel;
+namespace Messages = PredictMessages;
+
+namespace {
+
+class PredictCommandTest : public ::testing::Test
+{
+protected:
+    RecordingView view;
+    PredictCommand command{view};
+
+    void Predict(std::u16string sex, std::u16string age)
+    {
+        view.Forget();
+        view.Type(std::move(sex), std::move(age));
+        command.Run();
+    }
+
+    // Exactly one warning with the usual title, and the result area left alone.
+    void ExpectOnlyWarning(std::u16string_view message)
+    {
+        ASSERT_EQ(view.warnings.size(), 1u);
+        EXPECT_EQ(view.warnings[0].message, message);
+        EXPECT_EQ(view.warnings[0].title, u" เกิดข้อผิดพลาด");
+        EXPECT_TRUE(view.colours.empty());
+        EXPECT_TRUE(view.texts.empty());
+    }
+
+    void ExpectResult(Cell cell)
+    {
+        EXPECT_TRUE(view.warnings.empty());
+        ASSERT_EQ(view.colours.size(), 1u);
+        ASSERT_EQ(view.texts.size(), 1u);
+        EXPECT_EQ(view.colours[0], CellColour(cell));
+        EXPECT_EQ(view.texts[0], ResultText(cell));
+        EXPECT_EQ(command.LastHouse(), CellName(cell));
+    }
+};
+
+TEST_F(PredictCommandTest, NamesTheEmptyInputsInOneWarning)
+{
+    Predict(u"", u"");
+    ExpectOnlyWarning(u"  กรุณาใส่ข้อมูลช่อง  เพศ อายุ   ก่อนครับ");
+    Predict(u"", u"30");
+    ExpectOnlyWarning(u"  กรุณาใส่ข้อมูลช่อง  เพศ   ก่อนครับ");
+    Predict(u"ชาย", u"");
+    ExpectOnlyWarning(u"  กรุณาใส่ข้อมูลช่อง  อายุ   ก่อนครับ");
+    EXPECT_EQ(command.LastHouse(), u"");
+}
+
+TEST_F(PredictCommandTest, ALoneSpaceCountsAsFilledIn)
+{
+    Predict(u" ", u" ");
+    ExpectOnlyWarning(Messages::AgeOutOfRange);
+}
+
+TEST_F(PredictCommandTest, WarnsOfAgesOutsideTheRangeAndTextsThatAreNoNumber)
+{
+    const std::u16string_view ages[] = {
+        u"0", u"121", u"-3", u"120.5", u"0.5", u"abc", u"25ปี", u"1e2", u"999999999999999999999999"};
+    for (std::size_t row = 0; row < std::size(ages); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        Predict(u"ชาย", std::u16string(ages[row]));
+        ExpectOnlyWarning(Messages::AgeOutOfRange);
+    }
+}
+
+TEST_F(PredictCommandTest, FindsTheYearsCellForEachSex)
+{
+    struct Request
+    {
+        std::u16string_view sex;
+        std::u16string_view age;
+        Cell cell;
+    };
+    const Request requests[] = {
+        {u"ชาย", u"1", Cell::Pagoda},        {u"หญิง", u"1", Cell::Pagoda},
+        {u"ชาย", u"2", Cell::SilverParasol}, {u"หญิง", u"2", Cell::NagaKing},
+        {u"ชาย", u"12", Cell::NagaKing},     {u"หญิง", u"12", Cell::SilverParasol},
+        {u"ชาย", u"25", Cell::Pagoda},       {u"หญิง", u"25.0", Cell::Pagoda},
+        {u"ชาย", u"120", Cell::NagaKing},    {u"หญิง", u"120", Cell::SilverParasol},
+        {u"ชาย", u" ๓๐ ", Cell::Rahu},       {u"หญิง", u"9", Cell::Palace},
+    };
+    for (std::size_t row = 0; row < std::size(requests); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        Predict(std::u16string(requests[row].sex), std::u16string(requests[row].age));
+        ExpectResult(requests[row].cell);
+    }
+}
+
+TEST_F(PredictCommandTest, ManOf25GetsThePagodaInLightCyan)
+{
+    Predict(u"ชาย", u"25");
+    ExpectResult(Cell::Pagoda);
+    EXPECT_EQ(command.LastHouse(), u"เจดีย์");
+    EXPECT_EQ(view.colours[0], (Colour{192, 255, 255}));
+}
+
+// A failed lookup is told to the user; it never repeats an earlier request's cell.
+TEST_F(PredictCommandTest, AnUnknownSexOrAFractionalAgeIsWarnedOfNotAnsweredWithTheLastCell)
+{
+    Predict(u"หญิง", u"2");
+    ExpectResult(Cell::NagaKing);
+
+    Predict(u"หญิง ", u"30");
+    ExpectOnlyWarning(u"  กรุณาเลือกเพศ ชาย หรือ หญิง ครับ  ");
+    Predict(u"male", u"30");
+    ExpectOnlyWarning(Messages::UnknownSex);
+    Predict(u"ชาย", u"25.5");
+    ExpectOnlyWarning(u"     กรุณาใส่อายุเป็นจำนวนเต็ม ครับ  ");
+
+    EXPECT_EQ(command.LastHouse(), u"นาคราช");
+}
+
+TEST_F(PredictCommandTest, TheFirstPredictWithAnUnknownSexChangesNothingButWarns)
+{
+    Predict(u"เด็ก", u"30");
+    ExpectOnlyWarning(Messages::UnknownSex);
+    EXPECT_EQ(command.LastHouse(), u"");
+}
+
+TEST_F(PredictCommandTest, AnEmptyInputIsReportedBeforeTheAgeIsRead)
+{
+    Predict(u"", u"abc");
+    ExpectOnlyWarning(u"  กรุณาใส่ข้อมูลช่อง  เพศ   ก่อนครับ");
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#include "PredictCommand.h"
+
+#include "ParseAge.h"
+
+using namespace FortuneWheel;
+
+void PredictCommand::Warn(std::u16string_view message)
+{
+    view.ShowWarning(message, PredictMessages::Title);
+}
+
+void PredictCommand::Run()
+{
+    MissingFields.clear();
+    const std::u16string sexText = view.ReadSexText();
+    const std::u16string ageText = view.ReadAgeText();
+    if (sexText.empty())
+        MissingFields += PredictMessages::MissingSex;
+    if (ageText.empty())
+        MissingFields += PredictMessages::MissingAge;
+    if (!MissingFields.empty()) {
+        std::u16string message{PredictMessages::MissingOpening};
+        message += MissingFields;
+        message += PredictMessages::MissingClosing;
+        Warn(message);
+        return;
+    }
+
+    // A text that is no number gets the range warning too, so the user always hears why.
+    Age = ParseAge(ageText);
+    if (!Age || !(*Age >= LowestAge && *Age <= HighestAge)) {
+        Warn(PredictMessages::AgeOutOfRange);
+        return;
+    }
+
+    // Only a cell found by this Predict is shown: an unknown sex or a fractional age is told
+    // to the user rather than answered with an earlier request's cell.
+    const std::optional<Sex> sex = SexFromText(sexText);
+    if (!sex) {
+        Warn(PredictMessages::UnknownSex);
+        return;
+    }
+    const std::optional<Cell> cell = CellFor(*sex, *Age);
+    if (!cell) {
+        Warn(PredictMessages::AgeNotWhole);
+        return;
+    }
+
+    House = CellName(*cell);
+    view.SetResultColour(CellColour(*cell));
+    view.SetResultText(ResultText(*cell));
+}
