@@ -1,0 +1,396 @@
+// The real window on the offscreen platform: typed input, clicks, keys, warnings and looks.
+#include "Horvane.h"
+#include "FortuneWheel.h"
+#include "PredictCommand.h"
+#include "QtText.h"
+#include "ThaiFonts.h"
+#include "WheelPicture.h"
+#include "WindowLayout.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace FortuneWheel;
+Q_DECLARE_METATYPE(FortuneWheel::Cell)
+
+namespace {
+
+struct SeenWarning
+{
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+} // namespace
+
+class HorvaneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsEmptyWithFocusInTheSexBox();
+    void predictWritesTheCellInItsColour_data();
+    void predictWritesTheCellInItsColour();
+    void warningsTellWhatIsWrong_data();
+    void warningsTellWhatIsWrong();
+    void clearEmptiesInputsAndResultButKeepsTheColour();
+    void accessKeysPressTheButtons_data();
+    void accessKeysPressTheButtons();
+    void enterAndEscapePressNothing();
+    void tabWalksTheInputsAndButtonsInOrder();
+    void exitEndsTheEventLoop();
+
+    void everyResultFitsTheResultArea();
+    void everyCaptionFitsItsControl();
+    void everyControlDrawsThai();
+    void resultsWrapWithoutTheToolkitsThaiBreaks();
+    void wheelRingShowsEachCellsColour();
+
+private:
+    template <typename T> T* control(const char* name)
+    {
+        auto* found = window->findChild<T*>(QLatin1String(name));
+        Q_ASSERT(found);
+        return found;
+    }
+    void predict(const QString& sex, const QString& age);
+    // Runs the action and dismisses the warning it opens, if any, remembering what it said.
+    std::optional<SeenWarning> dismissingWarning(const std::function<void()>& action);
+    QColor resultColour();
+
+    std::unique_ptr<Horvane> window;
+};
+
+void HorvaneTest::init()
+{
+    window = std::make_unique<Horvane>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void HorvaneTest::cleanup()
+{
+    window.reset();
+}
+
+// Types as a keyboard would, Thai letters included (QTest::keyClicks takes only Latin-1).
+void type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+}
+
+void HorvaneTest::predict(const QString& sex, const QString& age)
+{
+    auto* combo = control<QComboBox>("Combo1");
+    combo->lineEdit()->selectAll();
+    type(combo->lineEdit(), sex);
+    if (sex.isEmpty())
+        combo->clearEditText();
+    auto* ageBox = control<QLineEdit>("Text1");
+    ageBox->selectAll();
+    type(ageBox, age);
+    if (age.isEmpty())
+        ageBox->clear();
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+}
+
+std::optional<SeenWarning> HorvaneTest::dismissingWarning(const std::function<void()>& action)
+{
+    std::optional<SeenWarning> seen;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = SeenWarning{box->text(), box->windowTitle(), box->icon(),
+                               int(box->buttons().size())};
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(10);
+    action();
+    return seen;
+}
+
+QColor HorvaneTest::resultColour()
+{
+    auto* label = control<QLabel>("Label4");
+    label->ensurePolished();
+    return label->palette().color(label->foregroundRole());
+}
+
+void HorvaneTest::startsEmptyWithFocusInTheSexBox()
+{
+    QCOMPARE(control<QComboBox>("Combo1")->currentText(), QString());
+    QCOMPARE(control<QLineEdit>("Text1")->text(), QString());
+    QCOMPARE(control<QLabel>("Label4")->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), control<QComboBox>("Combo1"));
+
+    auto* combo = control<QComboBox>("Combo1");
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), u"ชาย"_qs);
+    QCOMPARE(combo->itemText(1), u"หญิง"_qs);
+    QVERIFY(combo->isEditable());
+    QVERIFY(!combo->toolTip().isEmpty());
+
+    QCOMPARE(window->size(), QSize(416, 531));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(
+        !(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(window->windowTitle(), u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี (Quendra 3.0 Demo) "_qs);
+}
+
+void HorvaneTest::predictWritesTheCellInItsColour_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<Cell>("cell");
+    QTest::newRow("man of 25") << u"ชาย"_qs << u"25"_qs << Cell::Pagoda;
+    QTest::newRow("woman of 2") << u"หญิง"_qs << u"2"_qs << Cell::NagaKing;
+    QTest::newRow("man of 120") << u"ชาย"_qs << u"120"_qs << Cell::NagaKing;
+    QTest::newRow("woman of ๑๒") << u"หญิง"_qs << u"๑๒"_qs << Cell::SilverParasol;
+    QTest::newRow("man of 9") << u"ชาย"_qs << u" 9 "_qs << Cell::ManInStocks;
+}
+
+void HorvaneTest::predictWritesTheCellInItsColour()
+{
+    QFETCH(QString, sex);
+    QFETCH(QString, age);
+    QFETCH(Cell, cell);
+    const auto warning = dismissingWarning([&] { predict(sex, age); });
+    QVERIFY2(!warning, qPrintable(warning ? warning->text : QString()));
+    QCOMPARE(ToU16(control<QLabel>("Label4")->text()), ResultText(cell));
+    QCOMPARE(resultColour(), QColor(ToQRgb(CellColour(cell))));
+}
+
+void HorvaneTest::warningsTellWhatIsWrong_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("both empty") << QString() << QString()
+                                << u"  กรุณาใส่ข้อมูลช่อง  เพศ อายุ   ก่อนครับ"_qs;
+    QTest::newRow("age too high") << u"ชาย"_qs << u"121"_qs
+                                  << ToQString(PredictMessages::AgeOutOfRange);
+    QTest::newRow("no number") << u"หญิง"_qs << u"ยี่สิบ"_qs
+                               << ToQString(PredictMessages::AgeOutOfRange);
+    QTest::newRow("unknown sex") << u"หญิง "_qs << u"30"_qs
+                                 << ToQString(PredictMessages::UnknownSex);
+    QTest::newRow("fraction") << u"ชาย"_qs << u"25.5"_qs << ToQString(PredictMessages::AgeNotWhole);
+}
+
+void HorvaneTest::warningsTellWhatIsWrong()
+{
+    QFETCH(QString, sex);
+    QFETCH(QString, age);
+    QFETCH(QString, message);
+    dismissingWarning([&] { predict(u"หญิง"_qs, u"2"_qs); });
+    const QString before = control<QLabel>("Label4")->text();
+
+    const auto warning = dismissingWarning([&] { predict(sex, age); });
+    QVERIFY(warning);
+    QCOMPARE(warning->text, message);
+    QCOMPARE(warning->title, u" เกิดข้อผิดพลาด"_qs);
+    QCOMPARE(warning->icon, QMessageBox::Warning);
+    QCOMPARE(warning->buttons, 1);
+    QCOMPARE(control<QLabel>("Label4")->text(), before);
+}
+
+void HorvaneTest::clearEmptiesInputsAndResultButKeepsTheColour()
+{
+    dismissingWarning([&] { predict(u"หญิง"_qs, u"2"_qs); });
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(control<QComboBox>("Combo1")->currentText(), QString());
+    QCOMPARE(control<QLineEdit>("Text1")->text(), QString());
+    QCOMPARE(control<QLabel>("Label4")->text(), QString());
+    QCOMPARE(resultColour(), QColor(192, 0, 192));
+
+    dismissingWarning([&] { predict(u"ชาย"_qs, u"3"_qs); });
+    QCOMPARE(ToU16(control<QLabel>("Label4")->text()), ResultText(Cell::SeveredNeck));
+    QCOMPARE(resultColour(), QColor(0, 128, 0));
+}
+
+void HorvaneTest::accessKeysPressTheButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Alt+ท") << 0x0E17 << u"Command1"_qs;
+    QTest::newRow("Alt+ล") << 0x0E25 << u"Command2"_qs;
+    QTest::newRow("Alt+อ") << 0x0E2D << u"Command3"_qs;
+}
+
+void HorvaneTest::accessKeysPressTheButtons()
+{
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QSignalSpy clicked(control<QPushButton>(qPrintable(button)), &QPushButton::clicked);
+    dismissingWarning([&] {
+        QTest::sendKeyEvent(QTest::Click, window.get(), Qt::Key(key), QString(), Qt::AltModifier);
+        QTRY_COMPARE(clicked.count(), 1);
+    });
+}
+
+void HorvaneTest::enterAndEscapePressNothing()
+{
+    QSignalSpy clicks(control<QPushButton>("Command1"), &QPushButton::clicked);
+    for (const char* name : {"Combo1", "Text1"}) {
+        QWidget* input = control<QWidget>(name);
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_Return);
+        QTest::keyClick(input, Qt::Key_Escape);
+    }
+    QVERIFY(!control<QPushButton>("Command1")->isDefault());
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(window->isVisible());
+}
+
+void HorvaneTest::tabWalksTheInputsAndButtonsInOrder()
+{
+    const char* order[] = {"Text1", "Command1", "Command2", "Command3", "Combo1"};
+    for (const char* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused == control<QWidget>(next) ||
+                     focused->parentWidget() == control<QWidget>(next),
+                 next);
+    }
+}
+
+void HorvaneTest::exitEndsTheEventLoop()
+{
+    control<QLineEdit>("Text1")->setText(u"30"_qs);
+    QTimer::singleShot(
+        0, [&] { QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void HorvaneTest::everyResultFitsTheResultArea()
+{
+    auto* label = control<QLabel>("Label4");
+    const int visibleRight = window->width();
+    for (int n = 0; n < CellCount; ++n) {
+        const Cell cell = static_cast<Cell>(n);
+        window->SetResultText(ResultText(cell));
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(needed <= label->height(),
+                 qPrintable(u"%1 needs %2 px of %3"_qs.arg(ToQString(CellName(cell)))
+                                .arg(needed)
+                                .arg(label->height())));
+
+        // Measured as the label lays it out: the text stays left of the window's edge.
+        const QRect contents = label->contentsRect();
+        const QRect drawn =
+            QFontMetrics(label->font())
+                .boundingRect(contents, Qt::TextWordWrap | label->alignment(), label->text());
+        QVERIFY2(label->mapTo(window.get(), drawn.topRight()).x() < visibleRight,
+                 qPrintable(ToQString(CellName(cell))));
+    }
+}
+
+// The ink of the text as drawn, vowels and tone marks above and below included.
+QSize inkSize(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 40, metrics.height() * 3, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(20, metrics.height() * 2, text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink.size();
+}
+
+void HorvaneTest::everyCaptionFitsItsControl()
+{
+    for (const char* name :
+         {"Label1", "Label2", "Label3", "Label6", "Command1", "Command2", "Command3"}) {
+        QWidget* widget = control<QWidget>(name);
+        const QString text = widget->property("text").toString().remove(u'&');
+        const QSize ink = inkSize(widget->font(), text);
+        const QSize room = widget->contentsRect().size() - QSize(2, 2);
+        QVERIFY2(ink.width() <= room.width() && ink.height() <= room.height(),
+                 qPrintable(u"%1: ink %2x%3 in %4x%5"_qs.arg(QLatin1String(name))
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
+}
+
+void HorvaneTest::everyControlDrawsThai()
+{
+    for (const WindowLayout::Control& row : WindowLayout::Controls) {
+        if (!row.font)
+            continue;
+        QWidget* widget = control<QWidget>(row.name);
+        const QString family = QFontInfo(widget->font()).family();
+        QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Thai),
+                 qPrintable(widget->objectName() + u" draws in "_qs + family));
+    }
+}
+
+// Without libthai, lines break only at spaces and at the zero-width spaces the fallback inserts:
+// every piece between them must then fit a line of the result area, where without the fallback
+// some piece would not.
+void HorvaneTest::resultsWrapWithoutTheToolkitsThaiBreaks()
+{
+    auto* label = control<QLabel>("Label4");
+    const QFontMetrics metrics(label->font());
+    const int width = label->contentsRect().width();
+    const auto widestPiece = [&](const QString& text) {
+        int widest = 0;
+        for (const QString& piece : text.split(QRegularExpression(u"[ \\x{200B}]"_qs)))
+            widest = std::max(widest, metrics.horizontalAdvance(piece));
+        return widest;
+    };
+    for (int n = 0; n < CellCount; ++n) {
+        const QString text = ToQString(ResultText(static_cast<Cell>(n)));
+        const QString wrappable = ThaiFonts::Wrappable(text, false);
+        QVERIFY2(widestPiece(wrappable) <= width,
+                 qPrintable(ToQString(CellName(static_cast<Cell>(n)))));
+        QCOMPARE(QString(wrappable).remove(QChar(0x200B)), text);
+        QCOMPARE(ThaiFonts::Wrappable(text, true), text);
+    }
+    QVERIFY(widestPiece(ToQString(ResultText(Cell::ManInStocks))) > width);
+}
+
+void HorvaneTest::wheelRingShowsEachCellsColour()
+{
+    const QSize size = control<QLabel>("Image1")->size();
+    for (qreal ratio : {1.0, 2.0}) {
+        const QImage picture = WheelPicture::Render(size, ratio).toImage();
+        QCOMPARE(picture.size(), size * ratio);
+        for (int n = 0; n < CellCount; ++n) {
+            const Cell cell = static_cast<Cell>(n);
+            const QPoint at = (WheelPicture::InnerRingPoint(cell, size) * ratio).toPoint();
+            QCOMPARE(picture.pixelColor(at), QColor(ToQRgb(CellColour(cell))));
+        }
+    }
+}
+
+QTEST_MAIN(HorvaneTest)
+#include "HorvaneTest.moc"

@@ -1,0 +1,120 @@
+#include "Horvane.h"
+
+#include "QtText.h"
+#include "ThaiFonts.h"
+#include "WheelPicture.h"
+#include "WindowLayout.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+Horvane::Horvane(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    using namespace WindowLayout;
+
+    setObjectName(QStringLiteral("Horvane"));
+    setWindowTitle(QString::fromUtf16(Title));
+    QIcon icon;
+    for (int side : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icon/horvane-%1.png").arg(side));
+    setWindowIcon(icon);
+    setStyleSheet(QStringLiteral("Horvane { background-color: rgb(%1, %2, %3); }")
+                      .arg(qRed(Background))
+                      .arg(qGreen(Background))
+                      .arg(qBlue(Background)));
+    setAttribute(Qt::WA_StyledBackground);
+    const QRect client = ToPixels(ClientArea);
+    setFixedSize(client.size());
+    move(client.topLeft());
+
+    for (const Control& control : Controls)
+        Create(control, this);
+
+    Combo1 = Find<QComboBox>("Combo1");
+    Text1 = Find<QLineEdit>("Text1");
+    Label4 = Find<QLabel>("Label4");
+    Image1 = Find<QLabel>("Image1");
+
+    // The result area reaches past the window's edge; its text keeps to the visible part.
+    const int overhang = Label4->geometry().right() + 1 - width();
+    Label4->setContentsMargins(2, 0, 2 + std::max(0, overhang), 0);
+
+    Image1->setPixmap(WheelPicture::Render(Image1->size(), screen()->devicePixelRatio()));
+
+    for (std::size_t i = 1; i < FocusOrder.size(); ++i)
+        setTabOrder(Find<QWidget>(FocusOrder[i - 1]), Find<QWidget>(FocusOrder[i]));
+
+    connect(Find<QPushButton>("Command1"), &QPushButton::clicked, this, &Horvane::Command1Click);
+    connect(Find<QPushButton>("Command2"), &QPushButton::clicked, this, &Horvane::Command2Click);
+    connect(Find<QPushButton>("Command3"), &QPushButton::clicked, this, &Horvane::Command3Click);
+
+    Load();
+}
+
+template <typename Control> Control* Horvane::Find(const char* name) const
+{
+    auto* control = findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(control);
+    return control;
+}
+
+void Horvane::Load()
+{
+    Combo1->setCurrentIndex(-1);
+    Combo1->clearEditText();
+    Label4->clear();
+    Text1->clear();
+    Combo1->setFocus();
+}
+
+void Horvane::Command1Click()
+{
+    predict.Run();
+}
+
+void Horvane::Command2Click()
+{
+    Combo1->clearEditText();
+    Text1->clear();
+    Label4->clear();
+}
+
+void Horvane::Command3Click()
+{
+    QCoreApplication::quit();
+}
+
+std::u16string Horvane::ReadSexText() const
+{
+    return ToU16(Combo1->currentText());
+}
+
+std::u16string Horvane::ReadAgeText() const
+{
+    return ToU16(Text1->text());
+}
+
+void Horvane::ShowWarning(std::u16string_view message, std::u16string_view title)
+{
+    QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(message), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+void Horvane::SetResultColour(FortuneWheel::Colour colour)
+{
+    Label4->setStyleSheet(WindowLayout::StyleSheet(WindowLayout::Find("Label4"), ToQRgb(colour)));
+}
+
+void Horvane::SetResultText(std::u16string_view text)
+{
+    Label4->setText(ThaiFonts::Wrappable(ToQString(text), ThaiFonts::ToolkitBreaksThai()));
+}

@@ -1,0 +1,40 @@
+// The program's only window: banners, the wheel picture, the two inputs, the three buttons
+// and the result area.
+#pragma once
+
+#include "PredictCommand.h"
+#include "PredictView.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class Horvane : public QWidget, public PredictView
+{
+    Q_OBJECT
+
+public:
+    explicit Horvane(QWidget* parent = nullptr);
+
+    std::u16string ReadSexText() const override;
+    std::u16string ReadAgeText() const override;
+    void ShowWarning(std::u16string_view message, std::u16string_view title) override;
+    void SetResultColour(FortuneWheel::Colour colour) override;
+    void SetResultText(std::u16string_view text) override;
+
+private:
+    void Load();
+    void Command1Click();
+    void Command2Click();
+    void Command3Click();
+
+    template <typename Control> Control* Find(const char* name) const;
+
+    QComboBox* Combo1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Image1 = nullptr;
+    PredictCommand predict{*this};
+};

@@ -1,0 +1,101 @@
+#include "ThaiFonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QTextBoundaryFinder>
+
+namespace ThaiFonts {
+namespace {
+
+struct Substitute
+{
+    const char* insteadOf;
+    const char* family;
+    double sizeScale;
+};
+
+// In order of preference for each named font. Qt ignores fontconfig's scale matrix for the
+// UPC fonts, which draw small for their point size; their substitutes are scaled here instead,
+// to the largest size at which the design's texts fit their controls: the longest prediction
+// in the result area, the title in its banner.
+const Substitute Substitutes[] = {
+    {"MS Sans Serif", "Noto Sans Thai UI", 1.0},
+    {"MS Sans Serif", "Noto Sans Thai", 1.0},
+    {"MS Sans Serif", "Loma", 1.0},
+    {"Cordia New", "Noto Sans Thai UI", 13.0 / 14.25},
+    {"Cordia New", "Noto Sans Thai", 12.0 / 14.25},
+    {"Cordia New", "Laksaman", 12.0 / 14.25},
+    {"EucrosiaUPC", "Noto Looped Thai", 0.8},
+    {"EucrosiaUPC", "Noto Serif Thai", 0.8},
+    {"EucrosiaUPC", "Kinnari", 0.8},
+};
+
+bool IsThai(QChar c)
+{
+    return c.script() == QChar::Script_Thai;
+}
+
+// Between two Thai letters, but never after a leading vowel (เ แ โ ใ ไ) nor before a
+// following vowel or a repetition or abbreviation mark (ะ า ำ ๅ ๆ ฯ).
+bool MayBreakBetween(QChar before, QChar after)
+{
+    const char16_t b = before.unicode();
+    const char16_t a = after.unicode();
+    if (!IsThai(before) || !IsThai(after))
+        return false;
+    if (b >= 0x0E40 && b <= 0x0E44)
+        return false;
+    return a != 0x0E30 && a != 0x0E32 && a != 0x0E33 && a != 0x0E45 && a != 0x0E46 && a != 0x0E2F;
+}
+
+} // namespace
+
+QFont DesignFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    if (!QFontDatabase::hasFamily(family)) {
+        for (const Substitute& substitute : Substitutes) {
+            const QString candidate = QString::fromLatin1(substitute.family);
+            if (family == QLatin1String(substitute.insteadOf) &&
+                QFontDatabase::hasFamily(candidate)) {
+                font.setFamily(candidate);
+                font.setPointSizeF(points * substitute.sizeScale);
+                break;
+            }
+        }
+    }
+    font.setBold(bold);
+    return font;
+}
+
+bool ToolkitBreaksThai()
+{
+    static const bool breaks = [] {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, QStringLiteral("ชะตาของบุคคล"));
+        finder.toNextBoundary();
+        return finder.position() < finder.string().size();
+    }();
+    return breaks;
+}
+
+QString Wrappable(const QString& text, bool toolkitBreaksThai)
+{
+    if (toolkitBreaksThai)
+        return text;
+    constexpr QChar ZeroWidthSpace(0x200B);
+    QString result;
+    result.reserve(text.size() * 2);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (graphemes.toNextBoundary() != -1) {
+        const qsizetype end = graphemes.position();
+        if (start > 0 && MayBreakBetween(text[start - 1], text[start]))
+            result += ZeroWidthSpace;
+        result += QStringView(text).sliced(start, end - start);
+        start = end;
+    }
+    return result;
+}
+
+} // namespace ThaiFonts

@@ -1,0 +1,200 @@
+#include "WheelPicture.h"
+
+#include "QtText.h"
+#include "ThaiFonts.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QSvgRenderer>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+using namespace FortuneWheel;
+
+namespace WheelPicture {
+namespace {
+
+// The bands of the wheel as fractions of its radius, from the centre out.
+constexpr double CentreDisc = 0.27;
+constexpr double ColourRing = 0.40;
+constexpr double PictogramBand = 0.80;
+constexpr double PictogramSize = 0.29;
+constexpr double Margin = 4; // logical pixels between the rim and the picture's edge
+constexpr double SectorDegrees = 360.0 / CellCount;
+
+const QColor Ink(58, 42, 26);
+const QColor Gold(201, 162, 39);
+const QColor RimBand(122, 46, 20);
+const QColor NameColour(255, 236, 170);
+
+// One pictogram a cell, in cell order.
+constexpr std::array<const char*, CellCount> Pictograms = {
+    "pagoda",         "silver-parasol",  "severed-neck",  "royal-residence", "palace", "rahu",
+    "golden-parasol", "deity-on-turtle", "man-in-stocks", "wizard",          "witch",  "naga-king",
+};
+
+struct Wheel
+{
+    QPointF centre;
+    double radius;
+};
+
+Wheel WheelIn(QSizeF size)
+{
+    return {QPointF(size.width() / 2, size.height() / 2),
+            std::min(size.width(), size.height()) / 2 - Margin};
+}
+
+// Angle of the cell's middle in screen degrees, clockwise from three o'clock: Pagoda points
+// straight down and each later cell sits one sector further counter-clockwise.
+double MiddleDegrees(int cell)
+{
+    return 90.0 - SectorDegrees * cell;
+}
+
+QPointF PointAt(const Wheel& wheel, double degrees, double fraction)
+{
+    const double radians = degrees * std::numbers::pi / 180;
+    return wheel.centre + QPointF(std::cos(radians), std::sin(radians)) * wheel.radius * fraction;
+}
+
+// A ring sector between two radii, in screen degrees centred on the cell.
+QPainterPath SectorPath(const Wheel& wheel, int cell, double inner, double outer)
+{
+    const QPointF c = wheel.centre;
+    const QRectF outerBox(c - QPointF(1, 1) * wheel.radius * outer,
+                          QSizeF(2, 2) * wheel.radius * outer);
+    const QRectF innerBox(c - QPointF(1, 1) * wheel.radius * inner,
+                          QSizeF(2, 2) * wheel.radius * inner);
+    // QPainterPath counts degrees counter-clockwise from three o'clock.
+    const double start = -MiddleDegrees(cell) - SectorDegrees / 2;
+    QPainterPath path;
+    path.arcMoveTo(outerBox, start);
+    path.arcTo(outerBox, start, SectorDegrees);
+    path.arcTo(innerBox, start + SectorDegrees, -SectorDegrees);
+    path.closeSubpath();
+    return path;
+}
+
+void PaintBackground(QPainter& painter, QSizeF size, const Wheel& wheel)
+{
+    QRadialGradient glow(wheel.centre, size.width() / 2);
+    glow.setColorAt(0, QColor(255, 250, 225));
+    glow.setColorAt(1, QColor(255, 255, 192));
+    painter.fillRect(QRectF(QPointF(), size), glow);
+    painter.setPen(QPen(QColor(230, 205, 120), 1));
+    painter.setBrush(Qt::NoBrush);
+    for (double halo : {1.06, 1.12})
+        painter.drawEllipse(wheel.centre, wheel.radius * halo, wheel.radius * halo);
+}
+
+void PaintSectors(QPainter& painter, const Wheel& wheel)
+{
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const QColor colour = QColor(ToQRgb(CellColour(static_cast<Cell>(cell))));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(RimBand);
+        painter.drawPath(SectorPath(wheel, cell, PictogramBand, 1.0));
+        painter.setBrush(QColor::fromRgbF(0.25f * colour.redF() + 0.75f,
+                                          0.25f * colour.greenF() + 0.75f,
+                                          0.25f * colour.blueF() + 0.75f));
+        painter.drawPath(SectorPath(wheel, cell, ColourRing, PictogramBand));
+        painter.setBrush(colour);
+        painter.drawPath(SectorPath(wheel, cell, CentreDisc, ColourRing));
+    }
+    painter.setPen(QPen(Ink, 1.2));
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const double edge = MiddleDegrees(cell) + SectorDegrees / 2;
+        painter.drawLine(PointAt(wheel, edge, CentreDisc), PointAt(wheel, edge, 1.0));
+    }
+    painter.setBrush(Qt::NoBrush);
+    for (double band : {ColourRing, PictogramBand})
+        painter.drawEllipse(wheel.centre, wheel.radius * band, wheel.radius * band);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(wheel.centre, wheel.radius * CentreDisc, wheel.radius * CentreDisc);
+    painter.setPen(QPen(Gold, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(wheel.centre, wheel.radius, wheel.radius);
+}
+
+// The largest font in which every name fits along its piece of the rim.
+QFont NameFont(const Wheel& wheel)
+{
+    QFont font = ThaiFonts::DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const double arc = 2 * std::numbers::pi * wheel.radius * 0.9 / CellCount * 0.88;
+    const double bandHeight = wheel.radius * (1 - PictogramBand);
+    double pixels = bandHeight * 0.62;
+    for (;;) {
+        font.setPixelSize(std::max(1, int(pixels)));
+        const QFontMetricsF metrics(font);
+        double widest = 0;
+        for (int cell = 0; cell < CellCount; ++cell)
+            widest = std::max(
+                widest, metrics.horizontalAdvance(ToQString(CellName(static_cast<Cell>(cell)))));
+        if (widest <= arc || pixels <= 6)
+            return font;
+        pixels -= 0.5;
+    }
+}
+
+// Names run along the rim; those on the lower half are turned so they never read upside down.
+void PaintNames(QPainter& painter, const Wheel& wheel)
+{
+    painter.setFont(NameFont(wheel));
+    painter.setPen(NameColour);
+    const double textRadius = wheel.radius * (1 + PictogramBand) / 2;
+    const double bandHeight = wheel.radius * (1 - PictogramBand);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const double degrees = MiddleDegrees(cell);
+        const bool lowerHalf = std::sin(degrees * std::numbers::pi / 180) > 0.01;
+        painter.save();
+        painter.translate(wheel.centre);
+        painter.rotate(lowerHalf ? degrees - 90 : degrees + 90);
+        const double y = lowerHalf ? textRadius : -textRadius;
+        const QRectF box(-wheel.radius, y - bandHeight / 2, 2 * wheel.radius, bandHeight);
+        painter.drawText(box, Qt::AlignCenter, ToQString(CellName(static_cast<Cell>(cell))));
+        painter.restore();
+    }
+}
+
+void PaintPictograms(QPainter& painter, const Wheel& wheel)
+{
+    const double side = wheel.radius * PictogramSize;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        QSvgRenderer pictogram(
+            QStringLiteral(":/cells/%1.svg").arg(QLatin1String(Pictograms[cell])));
+        const QPointF middle =
+            PointAt(wheel, MiddleDegrees(cell), (ColourRing + PictogramBand) / 2);
+        pictogram.render(&painter, QRectF(middle - QPointF(side, side) / 2, QSizeF(side, side)));
+    }
+}
+
+} // namespace
+
+QPixmap Render(QSize logicalSize, qreal devicePixelRatio)
+{
+    QPixmap pixmap(logicalSize * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const Wheel wheel = WheelIn(logicalSize);
+    PaintBackground(painter, logicalSize, wheel);
+    PaintSectors(painter, wheel);
+    PaintPictograms(painter, wheel);
+    PaintNames(painter, wheel);
+    return pixmap;
+}
+
+QPointF InnerRingPoint(Cell cell, QSize logicalSize)
+{
+    return PointAt(WheelIn(logicalSize), MiddleDegrees(static_cast<int>(cell)),
+                   (CentreDisc + ColourRing) / 2);
+}
+
+} // namespace WheelPicture

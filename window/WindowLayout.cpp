@@ -1,0 +1,144 @@
+#include "WindowLayout.h"
+
+#include "ThaiFonts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace WindowLayout {
+namespace {
+
+constexpr QRgb Orange = qRgb(255, 128, 0);
+constexpr QRgb Green = qRgb(0, 192, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb PaleYellow = qRgb(255, 255, 192);
+
+constexpr Font SansSmall = {u"MS Sans Serif", 8.25, false};
+constexpr Font SansSmallBold = {u"MS Sans Serif", 8.25, true};
+constexpr Font SansLarge = {u"MS Sans Serif", 12, false};
+constexpr Font SansLargeBold = {u"MS Sans Serif", 12, true};
+
+constexpr Qt::Alignment Centred = Qt::AlignCenter;
+constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment Default = {};
+
+constexpr auto Credit =
+    u"โปรแกรมนี้จัดทำโดยโครงการ Horvane แจกให้ใช้ฟรี ดูโปรแกรมอื่น ๆ ของเราได้ที่หน้าเว็บของโครงการ";
+
+QString Rgb(QRgb colour)
+{
+    return QStringLiteral("rgb(%1, %2, %3)")
+        .arg(qRed(colour))
+        .arg(qGreen(colour))
+        .arg(qBlue(colour));
+}
+
+} // namespace
+
+// clang-format off
+const std::array<Control, 11> Controls = {{
+//   name        kind            left   top  width height  text                             background  text colour      font                                alignment  extras                        tooltip
+    {"Combo1",   Kind::ComboBox,  {833, 5040,  855,  330}, u"ชาย\nหญิง",                   {},         {},              SansSmall,                          Default,   None,                         Credit},
+    {"Command1", Kind::Button,   {3360, 5040,  855,  375}, u"&ทำนาย",                       Orange,     {},              SansLarge,                          Default,   None,                         nullptr},
+    {"Text1",    Kind::LineEdit, {2400, 5040,  855,  330}, u"",                             White,      {},              SansSmall,                          Right,     None,                         nullptr},
+    {"Command2", Kind::Button,   {4320, 5040,  855,  375}, u"&ลบ",                          Orange,     {},              SansLarge,                          Default,   None,                         nullptr},
+    {"Command3", Kind::Button,   {5213, 5040,  855,  375}, u"&ออก",                         Orange,     {},              SansLarge,                          Default,   None,                         nullptr},
+    {"Label1",   Kind::Label,     {180, 5040,  615,  330}, u"เพศ",                          Green,      White,           SansSmallBold,                      Centred,   Border,                       nullptr},
+    {"Label6",   Kind::Label,       {0,  480, 6255,  375}, u"ตรวจดูดวงชะตาประจำปี",           PaleYellow, qRgb(0, 128, 0), SansLargeBold,                      Centred,   None,                         nullptr},
+    {"Label2",   Kind::Label,    {1740, 5040,  615,  330}, u"อายุ",                          Green,      White,           SansSmallBold,                      Centred,   Border,                       nullptr},
+    {"Label4",   Kind::Label,       {0, 5520, 6315, 2370}, u"",                             Black,      Black,           Font{u"Cordia New", 14.25, false},  TopLeft,   Border | WordWrap,            nullptr},
+    {"Label3",   Kind::Label,       {0,    0, 6255,  495}, u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี",   PaleYellow, qRgb(0, 0, 255), Font{u"EucrosiaUPC", 24, false},    Centred,   None,                         nullptr},
+    {"Image1",   Kind::Picture,     {0,  840, 6300, 4080}, u"",                             {},         {},              {},                                 Default,   None,                         nullptr},
+}};
+// clang-format on
+
+QRect ToPixels(Twips twips)
+{
+    const auto pixels = [](int value) { return qRound(double(value) / TwipsPerPixel); };
+    return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
+}
+
+const Control& Find(const char* name)
+{
+    for (const Control& control : Controls)
+        if (std::strcmp(control.name, name) == 0)
+            return control;
+    throw std::out_of_range(name);
+}
+
+QString StyleSheet(const Control& control, std::optional<QRgb> textColour)
+{
+    QString style;
+    if (control.background)
+        style += QStringLiteral("background-color: %1;").arg(Rgb(*control.background));
+    if (textColour)
+        style += QStringLiteral("color: %1;").arg(Rgb(*textColour));
+    if (control.extras & Border)
+        style += QStringLiteral("border: 1px solid rgb(64, 64, 64);");
+    if (control.kind == Kind::Button) {
+        // A style sheet face, so the orange holds on every widget style.
+        style += QStringLiteral("border: 1px solid rgb(153, 77, 0); border-radius: 3px;");
+        return QStringLiteral(
+                   "QPushButton { %1 } QPushButton:pressed { background-color: rgb(204, 102, 0); }"
+                   " QPushButton:focus { border: 2px solid rgb(102, 51, 0); }")
+            .arg(style);
+    }
+    if (control.kind == Kind::LineEdit)
+        style += QStringLiteral("border: 1px solid rgb(122, 122, 122);");
+    return style;
+}
+
+QWidget* Create(const Control& control, QWidget* window)
+{
+    const QString text = QString::fromUtf16(control.text);
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case Kind::Label:
+    case Kind::Picture: {
+        auto* label = new QLabel(text, window);
+        label->setAlignment(control.alignment);
+        label->setWordWrap(control.extras & WordWrap);
+        label->setScaledContents(control.kind == Kind::Picture);
+        widget = label;
+        break;
+    }
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(window);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(text.split(u'\n'));
+        widget = combo;
+        break;
+    }
+    case Kind::LineEdit: {
+        auto* edit = new QLineEdit(text, window);
+        edit->setAlignment(control.alignment);
+        widget = edit;
+        break;
+    }
+    case Kind::Button: {
+        auto* button = new QPushButton(text, window);
+        button->setAutoDefault(false);
+        widget = button;
+        break;
+    }
+    }
+    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setGeometry(ToPixels(control.place));
+    widget->setStyleSheet(StyleSheet(control, control.textColour));
+    if (control.toolTip)
+        widget->setToolTip(QString::fromUtf16(control.toolTip));
+    if (control.font)
+        widget->setFont(ThaiFonts::DesignFont(QString::fromUtf16(control.font->family),
+                                              control.font->points, control.font->bold));
+    return widget;
+}
+
+} // namespace WindowLayout

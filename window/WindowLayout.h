@@ -1,0 +1,83 @@
+// The main window's design: its own properties and one row per control, in twips as drawn
+// (1440 to the inch, 15 to a logical pixel), and the one function that builds a control.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+namespace WindowLayout {
+
+inline constexpr int TwipsPerPixel = 15;
+
+struct Twips
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+QRect ToPixels(Twips twips);
+
+enum class Kind
+{
+    Label,
+    ComboBox,
+    LineEdit,
+    Button,
+    Picture
+};
+
+struct Font
+{
+    const char16_t* family;
+    double points;
+    bool bold;
+};
+
+// What the design calls "Other": a single-line border, text that wraps within the width.
+enum Extra : unsigned
+{
+    None = 0,
+    Border = 1,
+    WordWrap = 2
+};
+
+struct Control
+{
+    const char* name;
+    Kind kind;
+    Twips place;
+    const char16_t* text; // for a combo box, its items, one a line
+    std::optional<QRgb> background;
+    std::optional<QRgb> textColour;
+    std::optional<Font> font;
+    Qt::Alignment alignment;
+    unsigned extras;
+    const char16_t* toolTip;
+};
+
+inline constexpr auto Title = u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี (Quendra 3.0 Demo) ";
+inline constexpr QRgb Background = qRgb(255, 255, 192);
+inline constexpr Twips ClientArea = {3105, 585, 6240, 7965};
+
+extern const std::array<Control, 11> Controls;
+
+// Focus walks these in order and wraps round; nothing else takes focus.
+inline constexpr std::array<const char*, 5> FocusOrder = {"Combo1", "Text1", "Command1", "Command2",
+                                                          "Command3"};
+
+// Creates the control described by the row as a child of the window, placed and styled.
+QWidget* Create(const Control& control, QWidget* window);
+
+// Style for a control's colours and border; the result area's text colour changes at run time.
+QString StyleSheet(const Control& control, std::optional<QRgb> textColour);
+
+const Control& Find(const char* name);
+
+} // namespace WindowLayout
