@@ -5,6 +5,7 @@
 #include "QtText.h"
 #include "ThaiFonts.h"
 #include "WheelPicture.h"
+#include "WindowDriver.h"
 #include "WindowLayout.h"
 
 #include <QComboBox>
@@ -24,19 +25,7 @@
 using namespace FortuneWheel;
 Q_DECLARE_METATYPE(FortuneWheel::Cell)
 
-namespace {
-
-struct SeenWarning
-{
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-};
-
-} // namespace
-
-class HorvaneTest : public QObject
+class HorvaneTest : public QObject, WindowDriver
 {
     Q_OBJECT
 
@@ -61,79 +50,17 @@ private slots:
     void everyControlDrawsThai();
     void resultsWrapWithoutTheToolkitsThaiBreaks();
     void wheelRingShowsEachCellsColour();
-
-private:
-    template <typename T> T* control(const char* name)
-    {
-        auto* found = window->findChild<T*>(QLatin1String(name));
-        Q_ASSERT(found);
-        return found;
-    }
-    void predict(const QString& sex, const QString& age);
-    // Runs the action and dismisses the warning it opens, if any, remembering what it said.
-    std::optional<SeenWarning> dismissingWarning(const std::function<void()>& action);
-    QColor resultColour();
-
-    std::unique_ptr<Horvane> window;
+    void wheelIsDrawnAtTheScreensPixelDensity();
 };
 
 void HorvaneTest::init()
 {
-    window = std::make_unique<Horvane>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(open());
 }
 
 void HorvaneTest::cleanup()
 {
-    window.reset();
-}
-
-// Types as a keyboard would, Thai letters included (QTest::keyClicks takes only Latin-1).
-void type(QWidget* widget, const QString& text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-}
-
-void HorvaneTest::predict(const QString& sex, const QString& age)
-{
-    auto* combo = control<QComboBox>("Combo1");
-    combo->lineEdit()->selectAll();
-    type(combo->lineEdit(), sex);
-    if (sex.isEmpty())
-        combo->clearEditText();
-    auto* ageBox = control<QLineEdit>("Text1");
-    ageBox->selectAll();
-    type(ageBox, age);
-    if (age.isEmpty())
-        ageBox->clear();
-    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-}
-
-std::optional<SeenWarning> HorvaneTest::dismissingWarning(const std::function<void()>& action)
-{
-    std::optional<SeenWarning> seen;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = SeenWarning{box->text(), box->windowTitle(), box->icon(),
-                               int(box->buttons().size())};
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    closer.start(10);
-    action();
-    return seen;
-}
-
-QColor HorvaneTest::resultColour()
-{
-    auto* label = control<QLabel>("Label4");
-    label->ensurePolished();
-    return label->palette().color(label->foregroundRole());
+    close();
 }
 
 void HorvaneTest::startsEmptyWithFocusInTheSexBox()
@@ -235,6 +162,10 @@ void HorvaneTest::accessKeysPressTheButtons_data()
     QTest::newRow("Alt+ท") << 0x0E17 << u"Command1"_qs;
     QTest::newRow("Alt+ล") << 0x0E25 << u"Command2"_qs;
     QTest::newRow("Alt+อ") << 0x0E2D << u"Command3"_qs;
+    // The same physical keys with the US layout on.
+    QTest::newRow("Alt+M") << int(Qt::Key_M) << u"Command1"_qs;
+    QTest::newRow("Alt+]") << int(Qt::Key_BracketRight) << u"Command2"_qs;
+    QTest::newRow("Alt+V") << int(Qt::Key_V) << u"Command3"_qs;
 }
 
 void HorvaneTest::accessKeysPressTheButtons()
@@ -390,6 +321,49 @@ void HorvaneTest::wheelRingShowsEachCellsColour()
             QCOMPARE(picture.pixelColor(at), QColor(ToQRgb(CellColour(cell))));
         }
     }
+}
+
+// Steps outwards from the centre of the white disc along the Pagoda's direction and counts the
+// pixels of the edge between the white disc and the coloured ring: neither white nor the ring's
+// own colour. A picture drawn for the screen keeps that edge a few device pixels wide; one
+// drawn smaller and stretched smears it.
+int edgeWidth(const QImage& image, QPointF centre, QPointF ring)
+{
+    const QColor white(Qt::white);
+    const QColor ringColour = image.pixelColor(ring.toPoint());
+    const QPointF step = (ring - centre) / QLineF(centre, ring).length();
+    int edge = 0;
+    for (QPointF at = centre; QLineF(centre, at).length() < QLineF(centre, ring).length();
+         at += step) {
+        const QColor seen = image.pixelColor(at.toPoint());
+        edge += seen != white && seen != ringColour;
+    }
+    return edge;
+}
+
+void HorvaneTest::wheelIsDrawnAtTheScreensPixelDensity()
+{
+    auto* image1 = control<QLabel>("Image1");
+    const qreal ratio = window->devicePixelRatio();
+    const QPixmap picture = image1->pixmap();
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QCOMPARE(picture.size(), image1->size() * ratio);
+
+    const QImage shown = image1->grab().toImage();
+    QCOMPARE(shown.size(), image1->size() * ratio);
+    const QPointF centre = QPointF(image1->width() / 2.0, image1->height() / 2.0) * ratio;
+    const QPointF ring = WheelPicture::InnerRingPoint(Cell::Pagoda, image1->size()) * ratio;
+    const int sharp = edgeWidth(shown, centre, ring);
+
+    const QImage stretched =
+        WheelPicture::Render(image1->size(), 1)
+            .toImage()
+            .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int smeared = edgeWidth(stretched, centre, ring);
+    QVERIFY2(sharp <= 2 * ratio + 2, qPrintable(u"edge %1 px wide"_qs.arg(sharp)));
+    if (ratio > 1)
+        QVERIFY2(sharp < smeared,
+                 qPrintable(u"edge %1 px, stretched %2 px"_qs.arg(sharp).arg(smeared)));
 }
 
 QTEST_MAIN(HorvaneTest)

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 Horvane::Horvane(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -51,6 +52,20 @@ Horvane::Horvane(QWidget* parent)
 
     for (std::size_t i = 1; i < FocusOrder.size(); ++i)
         setTabOrder(Find<QWidget>(FocusOrder[i - 1]), Find<QWidget>(FocusOrder[i]));
+
+    for (const Accessible& texts : AccessibleTexts) {
+        QWidget* control = Find<QWidget>(texts.control);
+        if (texts.name)
+            control->setAccessibleName(QString::fromUtf16(texts.name));
+        control->setAccessibleDescription(QString::fromUtf16(texts.description));
+    }
+    for (const auto& [caption, input] : Buddies)
+        Find<QLabel>(caption)->setBuddy(Find<QWidget>(input));
+    for (const LatinAccessKey& access : LatinAccessKeys) {
+        auto* button = Find<QPushButton>(access.button);
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | access.key), this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::animateClick);
+    }
 
     connect(Find<QPushButton>("Command1"), &QPushButton::clicked, this, &Horvane::Command1Click);
     connect(Find<QPushButton>("Command2"), &QPushButton::clicked, this, &Horvane::Command2Click);

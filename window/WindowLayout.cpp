@@ -59,6 +59,18 @@ const std::array<Control, 11> Controls = {{
 }};
 // clang-format on
 
+const std::array<Accessible, 7> AccessibleTexts = {{
+    {"Combo1", u"เพศ", u"เลือกหรือพิมพ์เพศ ชาย หรือ หญิง"},
+    {"Text1", u"อายุ", u"พิมพ์อายุเป็นปี ตั้งแต่ 1 ถึง 120"},
+    {"Command1", u"ทำนาย", u"ทำนายดวงชะตาประจำปีตามเพศและอายุ"},
+    {"Command2", u"ลบ", u"ลบเพศ อายุ และคำทำนาย"},
+    {"Command3", u"ออก", u"ปิดโปรแกรม"},
+    {"Image1", u"วงล้อ 12 ช่อง",
+     u"ภาพวงล้อพยากรณ์สิบสองช่อง เจดีย์อยู่ล่างสุด ช่องอื่นเรียงทวนเข็มนาฬิกาจนถึงนาคราช "
+     u"อายุของชายเดินทวนเข็มนาฬิกา อายุของหญิงเดินตามเข็มนาฬิกา"},
+    {"Label4", nullptr, u"ผลการทำนาย: ชื่อช่องของปีนี้และคำทำนาย"},
+}};
+
 QRect ToPixels(Twips twips)
 {
     const auto pixels = [](int value) { return qRound(double(value) / TwipsPerPixel); };

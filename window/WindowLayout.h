@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace WindowLayout {
 
@@ -71,6 +72,36 @@ extern const std::array<Control, 11> Controls;
 // Focus walks these in order and wraps round; nothing else takes focus.
 inline constexpr std::array<const char*, 5> FocusOrder = {"Combo1", "Text1", "Command1", "Command2",
                                                           "Command3"};
+
+// What assistive technology is told of a control. The result area keeps its text as its name.
+struct Accessible
+{
+    const char* control;
+    const char16_t* name;
+    const char16_t* description;
+};
+
+extern const std::array<Accessible, 7> AccessibleTexts;
+
+// Each caption names the input beside it.
+inline constexpr std::array<std::pair<const char*, const char*>, 2> Buddies = {{
+    {"Label1", "Combo1"},
+    {"Label2", "Text1"},
+}};
+
+// The access keys are Thai letters, which only arrive while the Thai layout is on. With the
+// US layout on, Alt and the same physical key (Kedmanee ท ล อ on M ] V) press the button too.
+struct LatinAccessKey
+{
+    const char* button;
+    Qt::Key key;
+};
+
+inline constexpr std::array<LatinAccessKey, 3> LatinAccessKeys = {{
+    {"Command1", Qt::Key_M},
+    {"Command2", Qt::Key_BracketRight},
+    {"Command3", Qt::Key_V},
+}};
 
 // Creates the control described by the row as a child of the window, placed and styled.
 QWidget* Create(const Control& control, QWidget* window);

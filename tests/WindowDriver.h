@@ -1,0 +1,91 @@
+// Drives the real window the way a user would, for the window tests.
+#pragma once
+
+#include "Horvane.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct SeenWarning
+{
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Types as a keyboard would, Thai letters included (QTest::keyClicks takes only Latin-1).
+inline void type(QWidget* widget, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+}
+
+class WindowDriver
+{
+protected:
+    std::unique_ptr<Horvane> window;
+
+    bool open()
+    {
+        window = std::make_unique<Horvane>();
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowExposed(window.get()) &&
+               QTest::qWaitForWindowActive(window.get());
+    }
+
+    void close() { window.reset(); }
+
+    template <typename T> T* control(const char* name) const
+    {
+        auto* found = window->findChild<T*>(QLatin1String(name));
+        Q_ASSERT(found);
+        return found;
+    }
+
+    void predict(const QString& sex, const QString& age)
+    {
+        auto* combo = control<QComboBox>("Combo1");
+        combo->clearEditText();
+        type(combo->lineEdit(), sex);
+        auto* ageBox = control<QLineEdit>("Text1");
+        ageBox->clear();
+        type(ageBox, age);
+        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    }
+
+    // Runs the action and dismisses the warning it opens, if any, remembering what it said.
+    static std::optional<SeenWarning> dismissingWarning(const std::function<void()>& action)
+    {
+        std::optional<SeenWarning> seen;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = SeenWarning{box->text(), box->windowTitle(), box->icon(),
+                                   int(box->buttons().size())};
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        closer.start(10);
+        action();
+        return seen;
+    }
+
+    QColor resultColour() const
+    {
+        auto* label = control<QLabel>("Label4");
+        label->ensurePolished();
+        return label->palette().color(label->foregroundRole());
+    }
+};
