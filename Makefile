@@ -1,5 +1,5 @@
 # Thin front door over the CMake presets; see README.md.
-.PHONY: deps build run test
+.PHONY: deps build run test package
 
 deps:
 	scripts/install-deps
@@ -13,3 +13,6 @@ run: build
 
 test: build
 	ctest --preset default
+
+package: build
+	cd build && cpack
