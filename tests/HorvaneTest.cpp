@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 
@@ -45,6 +47,7 @@ private slots:
     void tabWalksTheInputsAndButtonsInOrder();
     void exitEndsTheEventLoop();
 
+    void buttonsHaveAnOrangeFaceOnEveryStyle();
     void everyResultFitsTheResultArea();
     void everyCaptionFitsItsControl();
     void everyControlDrawsThai();
@@ -212,6 +215,24 @@ void HorvaneTest::exitEndsTheEventLoop()
         0, [&] { QTest::mouseClick(control<QPushButton>("Command3"), Qt::LeftButton); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void HorvaneTest::buttonsHaveAnOrangeFaceOnEveryStyle()
+{
+    const QString original = QApplication::style()->name();
+    for (const QString& style : QStyleFactory::keys()) {
+        QApplication::setStyle(style);
+        close();
+        QVERIFY(open());
+        for (const char* name : {"Command1", "Command2", "Command3"}) {
+            auto* button = control<QPushButton>(name);
+            const QImage face = button->grab().toImage();
+            const QColor seen = face.pixelColor(face.width() / 8, face.height() / 2);
+            QVERIFY2(seen == QColor(255, 128, 0),
+                     qPrintable(style + u": "_qs + QLatin1String(name) + u" "_qs + seen.name()));
+        }
+    }
+    QApplication::setStyle(original);
 }
 
 void HorvaneTest::everyResultFitsTheResultArea()
