@@ -1,5 +1,5 @@
 # Thin front door over the CMake presets; see README.md.
-.PHONY: deps build run test package
+.PHONY: deps build run test package sanitize fuzz
 
 deps:
 	scripts/install-deps
@@ -16,3 +16,20 @@ test: build
 
 package: build
 	cd build && cpack
+
+# Everything built and tested under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+# The fuzzer, run on a scratch copy of its seed corpus; findings stay in build-fuzz/artifacts/.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	mkdir -p build-fuzz/artifacts
+	corpus=$$(mktemp -d) && trap 'rm -rf "$$corpus"' EXIT && cp fuzz/corpus/* "$$corpus" && \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 build-fuzz/fuzz/predict_fuzzer \
+	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/artifacts/ "$$corpus"
