@@ -71,7 +71,8 @@ std::vector<Request> Decode(const std::uint8_t* data, std::size_t size)
     }
     std::vector<Request> requests;
     for (std::size_t i = 0; i < fields.size(); i += 2)
-        requests.push_back({std::move(fields[i]), i + 1 < fields.size() ? std::move(fields[i + 1]) : u""});
+        requests.push_back(
+            {std::move(fields[i]), i + 1 < fields.size() ? std::move(fields[i + 1]) : u""});
     return requests;
 }
 
