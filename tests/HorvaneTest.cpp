@@ -109,6 +109,13 @@ void HorvaneTest::predictWritesTheCellInItsColour()
     QVERIFY2(!warning, qPrintable(warning ? warning->text : QString()));
     QCOMPARE(ToU16(control<QLabel>("Label4")->text()), ResultText(cell));
     QCOMPARE(resultColour(), QColor(ToQRgb(CellColour(cell))));
+    const QImage shown = control<QLabel>("Label4")->grab().toImage();
+    const QRgb inked = ToQRgb(CellColour(cell));
+    bool drawnInColour = false;
+    for (int y = 0; y < shown.height() && !drawnInColour; ++y)
+        for (int x = 0; x < shown.width() && !drawnInColour; ++x)
+            drawnInColour = (shown.pixel(x, y) & RGB_MASK) == (inked & RGB_MASK);
+    QVERIFY2(drawnInColour, "the result is not drawn in its cell's colour");
 }
 
 void HorvaneTest::warningsTellWhatIsWrong_data()
@@ -334,7 +341,7 @@ void HorvaneTest::wheelRingShowsEachCellsColour()
 {
     const QSize size = control<QLabel>("Image1")->size();
     for (qreal ratio : {1.0, 2.0}) {
-        const QImage picture = WheelPicture::Render(size, ratio).toImage();
+        const QImage picture = WheelPicture::Render(size, ratio);
         QCOMPARE(picture.size(), size * ratio);
         for (int n = 0; n < CellCount; ++n) {
             const Cell cell = static_cast<Cell>(n);
@@ -378,7 +385,6 @@ void HorvaneTest::wheelIsDrawnAtTheScreensPixelDensity()
 
     const QImage stretched =
         WheelPicture::Render(image1->size(), 1)
-            .toImage()
             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int smeared = edgeWidth(stretched, centre, ring);
     QVERIFY2(sharp <= 2 * ratio + 2, qPrintable(u"edge %1 px wide"_qs.arg(sharp)));

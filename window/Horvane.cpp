@@ -14,12 +14,19 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <future>
+
 Horvane::Horvane(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     using namespace WindowLayout;
+    // Drawing the wheel takes about as long as building everything else, so it is drawn
+    // alongside; the window waits for it before it is ever shown.
+    std::future<QImage> wheel = std::async(std::launch::async, WheelPicture::Render,
+                                           ToPixels(WindowLayout::Find("Image1").place).size(),
+                                           screen()->devicePixelRatio());
 
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));
@@ -48,7 +55,7 @@ Horvane::Horvane(QWidget* parent)
     const int overhang = Label4->geometry().right() + 1 - width();
     Label4->setContentsMargins(2, 0, 2 + std::max(0, overhang), 0);
 
-    Image1->setPixmap(WheelPicture::Render(Image1->size(), screen()->devicePixelRatio()));
+    Image1->setPixmap(QPixmap::fromImage(wheel.get()));
 
     for (std::size_t i = 1; i < FocusOrder.size(); ++i)
         setTabOrder(Find<QWidget>(FocusOrder[i - 1]), Find<QWidget>(FocusOrder[i]));
@@ -126,7 +133,7 @@ void Horvane::ShowWarning(std::u16string_view message, std::u16string_view title
 
 void Horvane::SetResultColour(FortuneWheel::Colour colour)
 {
-    Label4->setStyleSheet(WindowLayout::StyleSheet(WindowLayout::Find("Label4"), ToQRgb(colour)));
+    WindowLayout::SetTextColour(Label4, ToQRgb(colour));
 }
 
 void Horvane::SetResultText(std::u16string_view text)

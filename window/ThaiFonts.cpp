@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QTextBoundaryFinder>
 
 namespace ThaiFonts {
@@ -48,23 +49,39 @@ bool MayBreakBetween(QChar before, QChar after)
     return a != 0x0E30 && a != 0x0E32 && a != 0x0E33 && a != 0x0E45 && a != 0x0E46 && a != 0x0E2F;
 }
 
+struct Choice
+{
+    QString family;
+    double sizeScale;
+};
+
+// Asks the font database once per design family, on first use, from whichever thread.
+Choice ChoiceFor(const QString& family)
+{
+    static const QHash<QString, Choice> choices = [] {
+        QHash<QString, Choice> chosen;
+        for (const Substitute& substitute : Substitutes) {
+            const QString design = QString::fromLatin1(substitute.insteadOf);
+            const QString candidate = QString::fromLatin1(substitute.family);
+            if (chosen.contains(design))
+                continue;
+            if (QFontDatabase::hasFamily(design))
+                chosen.insert(design, {design, 1.0});
+            else if (QFontDatabase::hasFamily(candidate))
+                chosen.insert(design, {candidate, substitute.sizeScale});
+        }
+        return chosen;
+    }();
+    return choices.value(family, Choice{family, 1.0});
+}
+
 } // namespace
 
 QFont DesignFont(const QString& family, double points, bool bold)
 {
-    QFont font(family);
-    font.setPointSizeF(points);
-    if (!QFontDatabase::hasFamily(family)) {
-        for (const Substitute& substitute : Substitutes) {
-            const QString candidate = QString::fromLatin1(substitute.family);
-            if (family == QLatin1String(substitute.insteadOf) &&
-                QFontDatabase::hasFamily(candidate)) {
-                font.setFamily(candidate);
-                font.setPointSizeF(points * substitute.sizeScale);
-                break;
-            }
-        }
-    }
+    const Choice choice = ChoiceFor(family);
+    QFont font(choice.family);
+    font.setPointSizeF(points * choice.sizeScale);
     font.setBold(bold);
     return font;
 }

@@ -122,24 +122,31 @@ void PaintSectors(QPainter& painter, const Wheel& wheel)
     painter.drawEllipse(wheel.centre, wheel.radius, wheel.radius);
 }
 
-// The largest font in which every name fits along its piece of the rim.
+// The largest font, in whole pixels, in which every name fits along its piece of the rim.
+// Names widen with the font's size, so one measurement gives the size and a second checks it:
+// each size tried costs a font engine.
 QFont NameFont(const Wheel& wheel)
 {
     QFont font = ThaiFonts::DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     const double arc = 2 * std::numbers::pi * wheel.radius * 0.9 / CellCount * 0.88;
-    const double bandHeight = wheel.radius * (1 - PictogramBand);
-    double pixels = bandHeight * 0.62;
-    for (;;) {
-        font.setPixelSize(std::max(1, int(pixels)));
+    constexpr int Smallest = 6;
+    const auto widestAt = [&](int pixels) {
+        font.setPixelSize(pixels);
         const QFontMetricsF metrics(font);
         double widest = 0;
         for (int cell = 0; cell < CellCount; ++cell)
             widest = std::max(
                 widest, metrics.horizontalAdvance(ToQString(CellName(static_cast<Cell>(cell)))));
-        if (widest <= arc || pixels <= 6)
-            return font;
-        pixels -= 0.5;
+        return widest;
+    };
+    int pixels = std::max(Smallest, int(wheel.radius * (1 - PictogramBand) * 0.62));
+    if (const double widest = widestAt(pixels); widest > arc) {
+        pixels = std::max(Smallest, int(pixels * arc / widest));
+        while (pixels > Smallest && widestAt(pixels) > arc)
+            --pixels;
     }
+    font.setPixelSize(pixels);
+    return font;
 }
 
 // Names run along the rim; those on the lower half are turned so they never read upside down.
@@ -176,11 +183,11 @@ void PaintPictograms(QPainter& painter, const Wheel& wheel)
 
 } // namespace
 
-QPixmap Render(QSize logicalSize, qreal devicePixelRatio)
+QImage Render(QSize logicalSize, qreal devicePixelRatio)
 {
-    QPixmap pixmap(logicalSize * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&pixmap);
+    QImage image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const Wheel wheel = WheelIn(logicalSize);
@@ -188,7 +195,8 @@ QPixmap Render(QSize logicalSize, qreal devicePixelRatio)
     PaintSectors(painter, wheel);
     PaintPictograms(painter, wheel);
     PaintNames(painter, wheel);
-    return pixmap;
+    painter.end();
+    return image;
 }
 
 QPointF InnerRingPoint(Cell cell, QSize logicalSize)

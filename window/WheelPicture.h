@@ -6,14 +6,15 @@
 
 #include "FortuneWheel.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QPointF>
 #include <QSize>
 
 namespace WheelPicture {
 
-// Rendered for a control of the given logical size at the screen's pixel density.
-QPixmap Render(QSize logicalSize, qreal devicePixelRatio);
+// Rendered for a control of the given logical size at the screen's pixel density. Safe to
+// call away from the window's thread.
+QImage Render(QSize logicalSize, qreal devicePixelRatio);
 
 // Where, in logical pixels of a picture of that size, the inner ring shows the cell's colour.
 QPointF InnerRingPoint(FortuneWheel::Cell cell, QSize logicalSize);

@@ -85,13 +85,11 @@ const Control& Find(const char* name)
     throw std::out_of_range(name);
 }
 
-QString StyleSheet(const Control& control, std::optional<QRgb> textColour)
+QString StyleSheet(const Control& control)
 {
     QString style;
     if (control.background)
         style += QStringLiteral("background-color: %1;").arg(Rgb(*control.background));
-    if (textColour)
-        style += QStringLiteral("color: %1;").arg(Rgb(*textColour));
     if (control.extras & Border)
         style += QStringLiteral("border: 1px solid rgb(64, 64, 64);");
     if (control.kind == Kind::Button) {
@@ -105,6 +103,13 @@ QString StyleSheet(const Control& control, std::optional<QRgb> textColour)
     if (control.kind == Kind::LineEdit)
         style += QStringLiteral("border: 1px solid rgb(122, 122, 122);");
     return style;
+}
+
+void SetTextColour(QWidget* widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(widget->foregroundRole(), QColor(colour));
+    widget->setPalette(palette);
 }
 
 QWidget* Create(const Control& control, QWidget* window)
@@ -144,7 +149,9 @@ QWidget* Create(const Control& control, QWidget* window)
     }
     widget->setObjectName(QString::fromLatin1(control.name));
     widget->setGeometry(ToPixels(control.place));
-    widget->setStyleSheet(StyleSheet(control, control.textColour));
+    widget->setStyleSheet(StyleSheet(control));
+    if (control.textColour)
+        SetTextColour(widget, *control.textColour);
     if (control.toolTip)
         widget->setToolTip(QString::fromUtf16(control.toolTip));
     if (control.font)

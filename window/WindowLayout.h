@@ -106,8 +106,10 @@ inline constexpr std::array<LatinAccessKey, 3> LatinAccessKeys = {{
 // Creates the control described by the row as a child of the window, placed and styled.
 QWidget* Create(const Control& control, QWidget* window);
 
-// Style for a control's colours and border; the result area's text colour changes at run time.
-QString StyleSheet(const Control& control, std::optional<QRgb> textColour);
+// The control's background and border. Text colours go in the palette instead, so that the
+// result area changes colour without its style being worked out again.
+QString StyleSheet(const Control& control);
+void SetTextColour(QWidget* widget, QRgb colour);
 
 const Control& Find(const char* name);
 
