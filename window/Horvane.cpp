@@ -13,8 +13,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QThread>
 
-#include <future>
+#include <memory>
 
 Horvane::Horvane(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -23,10 +24,13 @@ Horvane::Horvane(QWidget* parent)
 {
     using namespace WindowLayout;
     // Drawing the wheel takes about as long as building everything else, so it is drawn
-    // alongside; the window waits for it before it is ever shown.
-    std::future<QImage> wheel = std::async(std::launch::async, WheelPicture::Render,
-                                           ToPixels(WindowLayout::Find("Image1").place).size(),
-                                           screen()->devicePixelRatio());
+    // alongside; the window waits for it before it is ever shown. A QThread, so that Qt
+    // frees what it keeps for the thread (its font cache, libthai's breaker) when it ends.
+    QImage wheel;
+    const std::unique_ptr<QThread> wheelPainter(QThread::create(
+        [&wheel, size = ToPixels(WindowLayout::Find("Image1").place).size(),
+         ratio = screen()->devicePixelRatio()] { wheel = WheelPicture::Render(size, ratio); }));
+    wheelPainter->start();
 
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));
@@ -55,7 +59,8 @@ Horvane::Horvane(QWidget* parent)
     const int overhang = Label4->geometry().right() + 1 - width();
     Label4->setContentsMargins(2, 0, 2 + std::max(0, overhang), 0);
 
-    Image1->setPixmap(QPixmap::fromImage(wheel.get()));
+    wheelPainter->wait();
+    Image1->setPixmap(QPixmap::fromImage(std::move(wheel)));
 
     for (std::size_t i = 1; i < FocusOrder.size(); ++i)
         setTabOrder(Find<QWidget>(FocusOrder[i - 1]), Find<QWidget>(FocusOrder[i]));

@@ -150,21 +150,25 @@ QFont NameFont(const Wheel& wheel)
 }
 
 // Names run along the rim; those on the lower half are turned so they never read upside down.
+// Each is drawn at a point, not into a box: a box asks for line breaks, and libthai, which
+// finds Thai ones, must not be used from this thread while the window's uses it too.
 void PaintNames(QPainter& painter, const Wheel& wheel)
 {
-    painter.setFont(NameFont(wheel));
+    const QFont font = NameFont(wheel);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
     painter.setPen(NameColour);
     const double textRadius = wheel.radius * (1 + PictogramBand) / 2;
-    const double bandHeight = wheel.radius * (1 - PictogramBand);
+    const double baselineDrop = (metrics.ascent() - metrics.descent()) / 2;
     for (int cell = 0; cell < CellCount; ++cell) {
+        const QString name = ToQString(CellName(static_cast<Cell>(cell)));
         const double degrees = MiddleDegrees(cell);
         const bool lowerHalf = std::sin(degrees * std::numbers::pi / 180) > 0.01;
         painter.save();
         painter.translate(wheel.centre);
         painter.rotate(lowerHalf ? degrees - 90 : degrees + 90);
         const double y = lowerHalf ? textRadius : -textRadius;
-        const QRectF box(-wheel.radius, y - bandHeight / 2, 2 * wheel.radius, bandHeight);
-        painter.drawText(box, Qt::AlignCenter, ToQString(CellName(static_cast<Cell>(cell))));
+        painter.drawText(QPointF(-metrics.horizontalAdvance(name) / 2, y + baselineDrop), name);
         painter.restore();
     }
 }
