@@ -25,7 +25,7 @@ Horvane::Horvane(QWidget* parent)
     using namespace WindowLayout;
     // Drawing the wheel takes about as long as building everything else, so it is drawn
     // alongside; the window waits for it before it is ever shown. A QThread, so that Qt
-    // frees what it keeps for the thread (its font cache, libthai's breaker) when it ends.
+    // frees the font cache it keeps for the thread when the thread ends.
     QImage wheel;
     const std::unique_ptr<QThread> wheelPainter(QThread::create(
         [&wheel, size = ToPixels(WindowLayout::Find("Image1").place).size(),
@@ -62,9 +62,31 @@ Horvane::Horvane(QWidget* parent)
     wheelPainter->wait();
     Image1->setPixmap(QPixmap::fromImage(std::move(wheel)));
 
+    SetUpKeyboard();
+    DescribeForAssistiveTechnology();
+
+    connect(Find<QPushButton>("Command1"), &QPushButton::clicked, this, &Horvane::Command1Click);
+    connect(Find<QPushButton>("Command2"), &QPushButton::clicked, this, &Horvane::Command2Click);
+    connect(Find<QPushButton>("Command3"), &QPushButton::clicked, this, &Horvane::Command3Click);
+
+    Load();
+}
+
+void Horvane::SetUpKeyboard()
+{
+    using namespace WindowLayout;
     for (std::size_t i = 1; i < FocusOrder.size(); ++i)
         setTabOrder(Find<QWidget>(FocusOrder[i - 1]), Find<QWidget>(FocusOrder[i]));
+    for (const LatinAccessKey& access : LatinAccessKeys) {
+        auto* button = Find<QPushButton>(access.button);
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | access.key), this);
+        connect(shortcut, &QShortcut::activated, button, &QPushButton::animateClick);
+    }
+}
 
+void Horvane::DescribeForAssistiveTechnology()
+{
+    using namespace WindowLayout;
     for (const Accessible& texts : AccessibleTexts) {
         QWidget* control = Find<QWidget>(texts.control);
         if (texts.name)
@@ -73,17 +95,6 @@ Horvane::Horvane(QWidget* parent)
     }
     for (const auto& [caption, input] : Buddies)
         Find<QLabel>(caption)->setBuddy(Find<QWidget>(input));
-    for (const LatinAccessKey& access : LatinAccessKeys) {
-        auto* button = Find<QPushButton>(access.button);
-        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | access.key), this);
-        connect(shortcut, &QShortcut::activated, button, &QPushButton::animateClick);
-    }
-
-    connect(Find<QPushButton>("Command1"), &QPushButton::clicked, this, &Horvane::Command1Click);
-    connect(Find<QPushButton>("Command2"), &QPushButton::clicked, this, &Horvane::Command2Click);
-    connect(Find<QPushButton>("Command3"), &QPushButton::clicked, this, &Horvane::Command3Click);
-
-    Load();
 }
 
 template <typename Control> Control* Horvane::Find(const char* name) const

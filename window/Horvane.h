@@ -25,6 +25,9 @@ public:
     void SetResultText(std::u16string_view text) override;
 
 private:
+    void SetUpKeyboard();
+    void DescribeForAssistiveTechnology();
+
     void Load();
     void Command1Click();
     void Command2Click();
