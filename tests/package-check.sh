@@ -32,7 +32,7 @@ for file in ./usr/bin/horvane ./usr/share/applications/$id.desktop ./usr/share/m
   grep -qF " $file" <<<"$contents" || fail "the .deb lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6svg6 libthai0 fonts-noto-ui-core fonts-noto-core; do
+for package in libqt6widgets6 libqt6svg6 libthai0 fonts-noto-ui-core fonts-tlwg-norasi; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the .deb does not depend on $package: $depends"
 done
 

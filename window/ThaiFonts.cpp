@@ -26,9 +26,9 @@ const Substitute Substitutes[] = {
     {"Cordia New", "Noto Sans Thai UI", 13.0 / 14.25},
     {"Cordia New", "Noto Sans Thai", 12.0 / 14.25},
     {"Cordia New", "Laksaman", 12.0 / 14.25},
-    {"EucrosiaUPC", "Noto Looped Thai", 0.8},
-    {"EucrosiaUPC", "Noto Serif Thai", 0.8},
+    {"EucrosiaUPC", "Norasi", 0.8},
     {"EucrosiaUPC", "Kinnari", 0.8},
+    {"EucrosiaUPC", "Noto Looped Thai", 0.8},
 };
 
 bool IsThai(QChar c)
