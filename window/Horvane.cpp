@@ -35,7 +35,7 @@ Horvane::Horvane(QWidget* parent)
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));
     QIcon icon;
-    for (int side : {16, 32, 48})
+    for (int side : {16, 32})
         icon.addFile(QStringLiteral(":/icon/horvane-%1.png").arg(side));
     setWindowIcon(icon);
     setStyleSheet(QStringLiteral("Horvane { background-color: rgb(%1, %2, %3); }")
