@@ -53,14 +53,13 @@ Horvane::Horvane(QWidget* parent)
     Combo1 = Find<QComboBox>("Combo1");
     Text1 = Find<QLineEdit>("Text1");
     Label4 = Find<QLabel>("Label4");
-    Image1 = Find<QLabel>("Image1");
 
     // The result area reaches past the window's edge; its text keeps to the visible part.
     const int overhang = Label4->geometry().right() + 1 - width();
     Label4->setContentsMargins(2, 0, 2 + std::max(0, overhang), 0);
 
     wheelPainter->wait();
-    Image1->setPixmap(QPixmap::fromImage(std::move(wheel)));
+    Find<QLabel>("Image1")->setPixmap(QPixmap::fromImage(std::move(wheel)));
 
     SetUpKeyboard();
     DescribeForAssistiveTechnology();

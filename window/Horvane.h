@@ -38,6 +38,5 @@ private:
     QComboBox* Combo1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLabel* Label4 = nullptr;
-    QLabel* Image1 = nullptr;
     PredictCommand predict{*this};
 };
