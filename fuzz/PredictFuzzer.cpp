@@ -12,6 +12,7 @@
 
 #include "ParseAge.h"
 #include "PredictCommand.h"
+#include "PredictMessages.h"
 #include "RecordingView.h"
 
 #include <array>

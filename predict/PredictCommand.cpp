@@ -1,6 +1,7 @@
 #include "PredictCommand.h"
 
 #include "ParseAge.h"
+#include "PredictMessages.h"
 
 using namespace FortuneWheel;
 

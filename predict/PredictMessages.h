@@ -1,10 +1,6 @@
-// What happens when the user presses Predict.
+// The Predict command's warnings, as the user reads them.
 #pragma once
 
-#include "PredictView.h"
-
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace PredictMessages {
@@ -17,24 +13,3 @@ inline constexpr std::u16string_view AgeOutOfRange = u"     กรุณาใ�
 inline constexpr std::u16string_view UnknownSex = u"  กรุณาเลือกเพศ ชาย หรือ หญิง ครับ  ";
 inline constexpr std::u16string_view AgeNotWhole = u"     กรุณาใส่อายุเป็นจำนวนเต็ม ครับ  ";
 } // namespace PredictMessages
-
-class PredictCommand
-{
-public:
-    explicit PredictCommand(PredictView& view) : view(view) {}
-
-    // Checks both inputs, warns and stops on the first fault, else writes the year's cell
-    // into the result area in its colour.
-    void Run();
-
-    // The name of the last cell found since start-up, or empty.
-    std::u16string_view LastHouse() const { return House; }
-
-private:
-    void Warn(std::u16string_view message);
-
-    PredictView& view;
-    std::u16string MissingFields;
-    std::optional<double> Age;
-    std::u16string House;
-};
