@@ -1,5 +1,6 @@
 #include "Horvane.h"
 
+#include "DesignColours.h"
 #include "QtText.h"
 #include "ThaiFonts.h"
 #include "WheelPicture.h"
@@ -28,7 +29,7 @@ Horvane::Horvane(QWidget* parent)
     // frees the font cache it keeps for the thread when the thread ends.
     QImage wheel;
     const std::unique_ptr<QThread> wheelPainter(QThread::create(
-        [&wheel, size = ToPixels(WindowLayout::Find("Image1").place).size(),
+        [&wheel, size = ToPixels(WindowLayout::Row("Image1").place).size(),
          ratio = screen()->devicePixelRatio()] { wheel = WheelPicture::Render(size, ratio); }));
     wheelPainter->start();
 
@@ -38,12 +39,10 @@ Horvane::Horvane(QWidget* parent)
     for (int side : {16, 32})
         icon.addFile(QStringLiteral(":/icon/horvane-%1.png").arg(side));
     setWindowIcon(icon);
-    setStyleSheet(QStringLiteral("Horvane { background-color: rgb(%1, %2, %3); }")
-                      .arg(qRed(Background))
-                      .arg(qGreen(Background))
-                      .arg(qBlue(Background)));
+    setStyleSheet(QStringLiteral("Horvane { background-color: %1; }")
+                      .arg(DesignColours::InStyleSheet(DesignColours::PaleYellow)));
     setAttribute(Qt::WA_StyledBackground);
-    const QRect client = ToPixels(ClientArea);
+    const QRect client = ToPixels(WindowPlacement);
     setFixedSize(client.size());
     move(client.topLeft());
 
@@ -96,10 +95,13 @@ void Horvane::DescribeForAssistiveTechnology()
         Find<QLabel>(caption)->setBuddy(Find<QWidget>(input));
 }
 
-template <typename Control> Control* Horvane::Find(const char* name) const
+// A layout row renamed or given another kind must stop the program at once, with its name,
+// in every build: carrying on would only crash later on a null control.
+template <typename Widget> Widget* Horvane::Find(const char* name) const
 {
-    auto* control = findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(control);
+    auto* control = findChild<Widget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    if (!control)
+        qFatal("Horvane: the layout has no control \"%s\" of the kind the window needs", name);
     return control;
 }
 

@@ -33,7 +33,7 @@ private:
     void Command2Click();
     void Command3Click();
 
-    template <typename Control> Control* Find(const char* name) const;
+    template <typename Widget> Widget* Find(const char* name) const;
 
     QComboBox* Combo1 = nullptr;
     QLineEdit* Text1 = nullptr;

@@ -1,5 +1,6 @@
 #include "WheelPicture.h"
 
+#include "DesignColours.h"
 #include "QtText.h"
 #include "ThaiFonts.h"
 
@@ -85,7 +86,7 @@ void PaintBackground(QPainter& painter, QSizeF size, const Wheel& wheel)
 {
     QRadialGradient glow(wheel.centre, size.width() / 2);
     glow.setColorAt(0, QColor(255, 250, 225));
-    glow.setColorAt(1, QColor(255, 255, 192));
+    glow.setColorAt(1, QColor(DesignColours::PaleYellow));
     painter.fillRect(QRectF(QPointF(), size), glow);
     painter.setPen(QPen(QColor(230, 205, 120), 1));
     painter.setBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 #include "WindowLayout.h"
 
+#include "DesignColours.h"
 #include "ThaiFonts.h"
 
 #include <QComboBox>
@@ -13,11 +14,7 @@
 namespace WindowLayout {
 namespace {
 
-constexpr QRgb Orange = qRgb(255, 128, 0);
-constexpr QRgb Green = qRgb(0, 192, 0);
-constexpr QRgb White = qRgb(255, 255, 255);
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb PaleYellow = qRgb(255, 255, 192);
+using namespace DesignColours;
 
 constexpr Font SansSmall = {u"MS Sans Serif", 8.25, false};
 constexpr Font SansSmallBold = {u"MS Sans Serif", 8.25, true};
@@ -32,30 +29,22 @@ constexpr Qt::Alignment Default = {};
 constexpr auto Credit =
     u"โปรแกรมนี้จัดทำโดยโครงการ Horvane แจกให้ใช้ฟรี ดูโปรแกรมอื่น ๆ ของเราได้ที่หน้าเว็บของโครงการ";
 
-QString Rgb(QRgb colour)
-{
-    return QStringLiteral("rgb(%1, %2, %3)")
-        .arg(qRed(colour))
-        .arg(qGreen(colour))
-        .arg(qBlue(colour));
-}
-
 } // namespace
 
 // clang-format off
 const std::array<Control, 11> Controls = {{
 //   name        kind            left   top  width height  text                             background  text colour      font                                alignment  extras                        tooltip
-    {"Combo1",   Kind::ComboBox,  {833, 5040,  855,  330}, u"ชาย\nหญิง",                   {},         {},              SansSmall,                          Default,   None,                         Credit},
-    {"Command1", Kind::Button,   {3360, 5040,  855,  375}, u"&ทำนาย",                       Orange,     {},              SansLarge,                          Default,   None,                         nullptr},
-    {"Text1",    Kind::LineEdit, {2400, 5040,  855,  330}, u"",                             White,      {},              SansSmall,                          Right,     None,                         nullptr},
-    {"Command2", Kind::Button,   {4320, 5040,  855,  375}, u"&ลบ",                          Orange,     {},              SansLarge,                          Default,   None,                         nullptr},
-    {"Command3", Kind::Button,   {5213, 5040,  855,  375}, u"&ออก",                         Orange,     {},              SansLarge,                          Default,   None,                         nullptr},
+    {"Combo1",   Kind::ComboBox,  {833, 5040,  855,  330}, u"ชาย\nหญิง",                   {},         {},              SansSmall,                          Default,   Plain,                        Credit},
+    {"Command1", Kind::Button,   {3360, 5040,  855,  375}, u"&ทำนาย",                       Orange,     {},              SansLarge,                          Default,   Plain,                        nullptr},
+    {"Text1",    Kind::LineEdit, {2400, 5040,  855,  330}, u"",                             White,      {},              SansSmall,                          Right,     Plain,                        nullptr},
+    {"Command2", Kind::Button,   {4320, 5040,  855,  375}, u"&ลบ",                          Orange,     {},              SansLarge,                          Default,   Plain,                        nullptr},
+    {"Command3", Kind::Button,   {5213, 5040,  855,  375}, u"&ออก",                         Orange,     {},              SansLarge,                          Default,   Plain,                        nullptr},
     {"Label1",   Kind::Label,     {180, 5040,  615,  330}, u"เพศ",                          Green,      White,           SansSmallBold,                      Centred,   Border,                       nullptr},
-    {"Label6",   Kind::Label,       {0,  480, 6255,  375}, u"ตรวจดูดวงชะตาประจำปี",           PaleYellow, qRgb(0, 128, 0), SansLargeBold,                      Centred,   None,                         nullptr},
+    {"Label6",   Kind::Label,       {0,  480, 6255,  375}, u"ตรวจดูดวงชะตาประจำปี",           PaleYellow, DarkGreen,       SansLargeBold,                      Centred,   Plain,                        nullptr},
     {"Label2",   Kind::Label,    {1740, 5040,  615,  330}, u"อายุ",                          Green,      White,           SansSmallBold,                      Centred,   Border,                       nullptr},
     {"Label4",   Kind::Label,       {0, 5520, 6315, 2370}, u"",                             Black,      Black,           Font{u"Cordia New", 14.25, false},  TopLeft,   Border | WordWrap,            nullptr},
-    {"Label3",   Kind::Label,       {0,    0, 6255,  495}, u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี",   PaleYellow, qRgb(0, 0, 255), Font{u"EucrosiaUPC", 24, false},    Centred,   None,                         nullptr},
-    {"Image1",   Kind::Picture,     {0,  840, 6300, 4080}, u"",                             {},         {},              {},                                 Default,   None,                         nullptr},
+    {"Label3",   Kind::Label,       {0,    0, 6255,  495}, u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี",   PaleYellow, Blue,            Font{u"EucrosiaUPC", 24, false},    Centred,   Plain,                        nullptr},
+    {"Image1",   Kind::Picture,     {0,  840, 6300, 4080}, u"",                             {},         {},              {},                                 Default,   Plain,                        nullptr},
 }};
 // clang-format on
 
@@ -77,7 +66,7 @@ QRect ToPixels(Twips twips)
     return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
 }
 
-const Control& Find(const char* name)
+const Control& Row(const char* name)
 {
     for (const Control& control : Controls)
         if (std::strcmp(control.name, name) == 0)
@@ -89,7 +78,7 @@ QString StyleSheet(const Control& control)
 {
     QString style;
     if (control.background)
-        style += QStringLiteral("background-color: %1;").arg(Rgb(*control.background));
+        style += QStringLiteral("background-color: %1;").arg(InStyleSheet(*control.background));
     if (control.extras & Border)
         style += QStringLiteral("border: 1px solid rgb(64, 64, 64);");
     if (control.kind == Kind::Button) {

@@ -44,7 +44,7 @@ struct Font
 // What the design calls "Other": a single-line border, text that wraps within the width.
 enum Extra : unsigned
 {
-    None = 0,
+    Plain = 0,
     Border = 1,
     WordWrap = 2
 };
@@ -64,8 +64,8 @@ struct Control
 };
 
 inline constexpr auto Title = u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี (Quendra 3.0 Demo) ";
-inline constexpr QRgb Background = qRgb(255, 255, 192);
-inline constexpr Twips ClientArea = {3105, 585, 6240, 7965};
+// Where the window first stands on the screen, and the size of its client area.
+inline constexpr Twips WindowPlacement = {3105, 585, 6240, 7965};
 
 extern const std::array<Control, 11> Controls;
 
@@ -111,6 +111,7 @@ QWidget* Create(const Control& control, QWidget* window);
 QString StyleSheet(const Control& control);
 void SetTextColour(QWidget* widget, QRgb colour);
 
-const Control& Find(const char* name);
+// The row of the named control; throws, naming it, when there is none.
+const Control& Row(const char* name);
 
 } // namespace WindowLayout

@@ -1,0 +1,23 @@
+// The colours the window's design names, each defined once.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace DesignColours {
+
+inline constexpr QRgb PaleYellow = qRgb(255, 255, 192);
+inline constexpr QRgb Orange = qRgb(255, 128, 0);
+inline constexpr QRgb Green = qRgb(0, 192, 0);
+inline constexpr QRgb DarkGreen = qRgb(0, 128, 0);
+inline constexpr QRgb Blue = qRgb(0, 0, 255);
+inline constexpr QRgb White = qRgb(255, 255, 255);
+inline constexpr QRgb Black = qRgb(0, 0, 0);
+
+// The colour as a style sheet writes it, "#rrggbb".
+inline QString InStyleSheet(QRgb colour)
+{
+    return QColor(colour).name();
+}
+
+} // namespace DesignColours
