@@ -1,4 +1,5 @@
 // What a screen reader learns of the window, through Qt's accessibility interfaces.
+#include "DesignTexts.h"
 #include "FortuneWheel.h"
 #include "QtText.h"
 #include "WindowDriver.h"
@@ -110,7 +111,7 @@ void AccessibilityTest::aPredictionIsAnnounced()
 {
     dismissingWarning([&] { predict(u"หญิง"_qs, u"2"_qs); });
     QAccessibleInterface* result = accessible("Label4");
-    QCOMPARE(ToU16(result->text(QAccessible::Name)), ResultText(Cell::NagaKing));
+    QCOMPARE(ToU16(result->text(QAccessible::Name)), DesignTexts::Result(Cell::NagaKing));
     QCOMPARE(result->role(), QAccessible::StaticText);
     const bool announced =
         std::any_of(seenEvents.begin(), seenEvents.end(), [&](const SeenEvent& seen) {

@@ -1,4 +1,5 @@
 #include "FortuneWheel.h"
+#include "DesignTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,16 @@ TEST(SexFromText, NamesOnlyTheTwoWordsExactly)
     EXPECT_EQ(SexFromText(u"หญิง"), Sex::Female);
     for (std::u16string_view other : {u"", u"ชาย ", u" หญิง", u"หญิ", u"male", u"ชายหญิง"})
         EXPECT_EQ(SexFromText(other), std::nullopt);
+}
+
+TEST(FortuneWheel, EveryCellHasTheNameAndPredictionOfTheAlmanac)
+{
+    for (const DesignTexts::CellTexts& row : DesignTexts::Cells) {
+        SCOPED_TRACE(static_cast<int>(row.cell));
+        EXPECT_EQ(CellName(row.cell), row.name);
+        EXPECT_EQ(PredictionText(row.cell), DesignTexts::Prediction[row.prediction]);
+        EXPECT_EQ(ResultText(row.cell), DesignTexts::Result(row.cell));
+    }
 }
 
 TEST(ResultText, IsTheNameFollowedDirectlyByThePrediction)

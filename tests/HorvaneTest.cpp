@@ -1,7 +1,7 @@
 // The real window on the offscreen platform: typed input, clicks, keys, warnings and looks.
 #include "Horvane.h"
+#include "DesignTexts.h"
 #include "FortuneWheel.h"
-#include "PredictCommand.h"
 #include "QtText.h"
 #include "ThaiFonts.h"
 #include "WheelPicture.h"
@@ -107,7 +107,7 @@ void HorvaneTest::predictWritesTheCellInItsColour()
     QFETCH(Cell, cell);
     const auto warning = dismissingWarning([&] { predict(sex, age); });
     QVERIFY2(!warning, qPrintable(warning ? warning->text : QString()));
-    QCOMPARE(ToU16(control<QLabel>("Label4")->text()), ResultText(cell));
+    QCOMPARE(ToU16(control<QLabel>("Label4")->text()), DesignTexts::Result(cell));
     QCOMPARE(resultColour(), QColor(ToQRgb(CellColour(cell))));
     const QImage shown = control<QLabel>("Label4")->grab().toImage();
     const QRgb inked = ToQRgb(CellColour(cell));
@@ -123,15 +123,12 @@ void HorvaneTest::warningsTellWhatIsWrong_data()
     QTest::addColumn<QString>("sex");
     QTest::addColumn<QString>("age");
     QTest::addColumn<QString>("message");
-    QTest::newRow("both empty") << QString() << QString()
-                                << u"  กรุณาใส่ข้อมูลช่อง  เพศ อายุ   ก่อนครับ"_qs;
-    QTest::newRow("age too high") << u"ชาย"_qs << u"121"_qs
-                                  << ToQString(PredictMessages::AgeOutOfRange);
-    QTest::newRow("no number") << u"หญิง"_qs << u"ยี่สิบ"_qs
-                               << ToQString(PredictMessages::AgeOutOfRange);
-    QTest::newRow("unknown sex") << u"หญิง "_qs << u"30"_qs
-                                 << ToQString(PredictMessages::UnknownSex);
-    QTest::newRow("fraction") << u"ชาย"_qs << u"25.5"_qs << ToQString(PredictMessages::AgeNotWhole);
+    using namespace DesignTexts;
+    QTest::newRow("both empty") << QString() << QString() << ToQString(BothMissing);
+    QTest::newRow("age too high") << u"ชาย"_qs << u"121"_qs << ToQString(AgeOutOfRange);
+    QTest::newRow("no number") << u"หญิง"_qs << u"ยี่สิบ"_qs << ToQString(AgeOutOfRange);
+    QTest::newRow("unknown sex") << u"หญิง "_qs << u"30"_qs << ToQString(UnknownSex);
+    QTest::newRow("fraction") << u"ชาย"_qs << u"25.5"_qs << ToQString(AgeNotWhole);
 }
 
 void HorvaneTest::warningsTellWhatIsWrong()
@@ -161,7 +158,7 @@ void HorvaneTest::clearEmptiesInputsAndResultButKeepsTheColour()
     QCOMPARE(resultColour(), QColor(192, 0, 192));
 
     dismissingWarning([&] { predict(u"ชาย"_qs, u"3"_qs); });
-    QCOMPARE(ToU16(control<QLabel>("Label4")->text()), ResultText(Cell::SeveredNeck));
+    QCOMPARE(ToU16(control<QLabel>("Label4")->text()), DesignTexts::Result(Cell::SeveredNeck));
     QCOMPARE(resultColour(), QColor(0, 128, 0));
 }
 

@@ -1,4 +1,5 @@
 #include "PredictCommand.h"
+#include "DesignTexts.h"
 #include "RecordingView.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <string>
 
 using namespace FortuneWheel;
-namespace Messages = PredictMessages;
+namespace Texts = DesignTexts;
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
     {
         ASSERT_EQ(view.warnings.size(), 1u);
         EXPECT_EQ(view.warnings[0].message, message);
-        EXPECT_EQ(view.warnings[0].title, u" เกิดข้อผิดพลาด");
+        EXPECT_EQ(view.warnings[0].title, Texts::WarningTitle);
         EXPECT_TRUE(view.colours.empty());
         EXPECT_TRUE(view.texts.empty());
     }
@@ -39,26 +40,26 @@ protected:
         ASSERT_EQ(view.colours.size(), 1u);
         ASSERT_EQ(view.texts.size(), 1u);
         EXPECT_EQ(view.colours[0], CellColour(cell));
-        EXPECT_EQ(view.texts[0], ResultText(cell));
-        EXPECT_EQ(command.LastHouse(), CellName(cell));
+        EXPECT_EQ(view.texts[0], Texts::Result(cell));
+        EXPECT_EQ(command.LastHouse(), Texts::Name(cell));
     }
 };
 
 TEST_F(PredictCommandTest, NamesTheEmptyInputsInOneWarning)
 {
     Predict(u"", u"");
-    ExpectOnlyWarning(u"  กรุณาใส่ข้อมูลช่อง  เพศ อายุ   ก่อนครับ");
+    ExpectOnlyWarning(Texts::BothMissing);
     Predict(u"", u"30");
-    ExpectOnlyWarning(u"  กรุณาใส่ข้อมูลช่อง  เพศ   ก่อนครับ");
+    ExpectOnlyWarning(Texts::SexMissing);
     Predict(u"ชาย", u"");
-    ExpectOnlyWarning(u"  กรุณาใส่ข้อมูลช่อง  อายุ   ก่อนครับ");
+    ExpectOnlyWarning(Texts::AgeMissing);
     EXPECT_EQ(command.LastHouse(), u"");
 }
 
 TEST_F(PredictCommandTest, ALoneSpaceCountsAsFilledIn)
 {
     Predict(u" ", u" ");
-    ExpectOnlyWarning(Messages::AgeOutOfRange);
+    ExpectOnlyWarning(Texts::AgeOutOfRange);
 }
 
 TEST_F(PredictCommandTest, WarnsOfAgesOutsideTheRangeAndTextsThatAreNoNumber)
@@ -68,7 +69,7 @@ TEST_F(PredictCommandTest, WarnsOfAgesOutsideTheRangeAndTextsThatAreNoNumber)
     for (std::size_t row = 0; row < std::size(ages); ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
         Predict(u"ชาย", std::u16string(ages[row]));
-        ExpectOnlyWarning(Messages::AgeOutOfRange);
+        ExpectOnlyWarning(Texts::AgeOutOfRange);
     }
 }
 
@@ -110,11 +111,11 @@ TEST_F(PredictCommandTest, AnUnknownSexOrAFractionalAgeIsWarnedOfNotAnsweredWith
     ExpectResult(Cell::NagaKing);
 
     Predict(u"หญิง ", u"30");
-    ExpectOnlyWarning(u"  กรุณาเลือกเพศ ชาย หรือ หญิง ครับ  ");
+    ExpectOnlyWarning(Texts::UnknownSex);
     Predict(u"male", u"30");
-    ExpectOnlyWarning(Messages::UnknownSex);
+    ExpectOnlyWarning(Texts::UnknownSex);
     Predict(u"ชาย", u"25.5");
-    ExpectOnlyWarning(u"     กรุณาใส่อายุเป็นจำนวนเต็ม ครับ  ");
+    ExpectOnlyWarning(Texts::AgeNotWhole);
 
     EXPECT_EQ(command.LastHouse(), u"นาคราช");
 }
@@ -122,14 +123,14 @@ TEST_F(PredictCommandTest, AnUnknownSexOrAFractionalAgeIsWarnedOfNotAnsweredWith
 TEST_F(PredictCommandTest, TheFirstPredictWithAnUnknownSexChangesNothingButWarns)
 {
     Predict(u"เด็ก", u"30");
-    ExpectOnlyWarning(Messages::UnknownSex);
+    ExpectOnlyWarning(Texts::UnknownSex);
     EXPECT_EQ(command.LastHouse(), u"");
 }
 
 TEST_F(PredictCommandTest, AnEmptyInputIsReportedBeforeTheAgeIsRead)
 {
     Predict(u"", u"abc");
-    ExpectOnlyWarning(u"  กรุณาใส่ข้อมูลช่อง  เพศ   ก่อนครับ");
+    ExpectOnlyWarning(Texts::SexMissing);
 }
 
 } // namespace

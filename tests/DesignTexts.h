@@ -1,0 +1,74 @@
+// The texts the user reads, written out as the design gives them, for tests to compare
+// against. Nothing here comes from the program: a typo in one of its texts fails a test.
+#pragma once
+
+#include "FortuneWheel.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace DesignTexts {
+
+inline constexpr std::u16string_view WarningTitle = u" เกิดข้อผิดพลาด";
+inline constexpr std::u16string_view BothMissing = u"  กรุณาใส่ข้อมูลช่อง  เพศ อายุ   ก่อนครับ";
+inline constexpr std::u16string_view SexMissing = u"  กรุณาใส่ข้อมูลช่อง  เพศ   ก่อนครับ";
+inline constexpr std::u16string_view AgeMissing = u"  กรุณาใส่ข้อมูลช่อง  อายุ   ก่อนครับ";
+inline constexpr std::u16string_view AgeOutOfRange = u"     กรุณาใส่อายุในระหว่าง 1 - 120 ปี ครับ  ";
+inline constexpr std::u16string_view UnknownSex = u"  กรุณาเลือกเพศ ชาย หรือ หญิง ครับ  ";
+inline constexpr std::u16string_view AgeNotWhole = u"     กรุณาใส่อายุเป็นจำนวนเต็ม ครับ  ";
+
+// The eight predictions, numbered from 1 as the almanac numbers them.
+inline constexpr std::array<std::u16string_view, 9> Prediction = {
+    u"",
+    u"     ชะตาของบุคคลหญิงชายผู้ใด ถ้าในรอบปีใดอายุจรมาตกช่องพระเจดีย์หรือฉัตรทอง, ฉัตรเงิน จะได้ลาภการเงินทอง หรือมิฉะนั้นก็จะได้สัตว์ ๔ เท้า ๒ เท้า ทำราชการจะได้เลื่อนตำแหน่ง เป็นถ้อยความก็จะชนะ จะได้เนื้อคู่และลาภยศชื่อเสียง ฯ",
+    u"     ชะตาของบุคคลชายหญิงผู้ใด ถ้าในรอบปีใดอายุจรมาตกช่องศีรษะขาด ปีนั้นผู้ใหญ่จะให้โทษ จะเกิดถ้อยความ เลือดจะตกยางจะออกหรือเสียของรัก ฯ",
+    u"     ชะตาของบุคคลชายหญิงผู้ใด ถ้าในรอบปีใดอายุจรมาตกช่องเรือนหลวงหรือปราสาททอง จะได้ยศศักดิ์และจะได้ที่พึ่งที่อาศัยกินอยู่หลับนอน จะได้ลาภเงินทองหรือลาภสัตว์ ๔ เท้า ๒ เท้า ถ้าเป็นโสดจะได้พบเนื้อคู่ ฯ",
+    u"     ชะตาของบุคคลชายหญิงผู้ใด ถ้าในรอบปีใดอายุจรมาตกช่องราหูหรือนาคราช  ปีนั้นให้ระวังเขี้ยวงาอสรพิษจะกัดต่อย จะบังเกิดความไข้เจ็บให้ปวดหัวมัวตา ป่วยเจ็บไปทั่วสรรพางค์ร่างกาย ให้เกรงจะต้องคมอาวุธหอกดาบ จะเลือดตกยางออกหรือเสียทรัพย์ข้าวของ ฯ",
+    u"     ชะตาของบุคคลชายหญิงผู้ใด ถ้าในรอบปีใดอายุจรมาตกช่องเทวดาขี่เต่าหรือเทวดาจรนี้ ปีนั้นจะต้องมีการเดินทางและจะได้ลาภผลเนืองๆ แต่ไม่ใช่ลาภใหญ่ ฯ",
+    u"     ชะตาของบุคคลชายหญิงผู้ใด ถ้าในรอบปีใดอายุจรมาตกช่องพิมพิสารติดกรุนี้ ให้เกรงในปีนั้นจะบังเกิดถ้อยความ ถ้าเป็นคนในวัยอายุกลางคนก็ให้ระวังเกรงจะเกิดเรื่องในทางชู้สาว ถ้าหากอายุอยู่ในตอนปลายก็ให้ระวังบุตรหลานจะนำความเดือดร้อนมาให้ อย่าเดินทางกลางคืนมิฉะนั้นจะได้รับอุบัติเหตุ ฯ",
+    u"     ชะตาของบุคคลชายหญิงผู้ใด ถ้าในรอบปีใดอายุจรมาตกช่องพ่อหมอ ปีนั้นจะได้ผู้ใหญ่เป็นที่พึ่ง ท่านจะให้ความเมตตาให้ความอุปถัมภ์ ฯ",
+    u"     ชะตาของบุคคลชายหญิงผู้ใด ถ้าในรอบปีใดอายุจรมาตกช่องแม่มด ให้เข้าหาเจ้านายที่เป็นผู้หญิง ท่านจะได้รับความช่วยเหลือ และในปีนั้นผู้หญิงชั้นผู้ใหญ่หรือสูงอายุสูงฐานะกว่าจะให้ลาภเกื้อกูล ฯ",
+};
+
+struct CellTexts
+{
+    FortuneWheel::Cell cell;
+    std::u16string_view name;
+    int prediction;
+};
+
+inline constexpr std::array<CellTexts, 12> Cells = {{
+    {FortuneWheel::Cell::Pagoda, u"เจดีย์", 1},
+    {FortuneWheel::Cell::SilverParasol, u"ฉัตรเงิน", 1},
+    {FortuneWheel::Cell::SeveredNeck, u"คอขาด", 2},
+    {FortuneWheel::Cell::RoyalResidence, u"เรือนหลวง", 3},
+    {FortuneWheel::Cell::Palace, u"ปราสาท", 3},
+    {FortuneWheel::Cell::Rahu, u"ราหู", 4},
+    {FortuneWheel::Cell::GoldenParasol, u"ฉัตรทอง", 1},
+    {FortuneWheel::Cell::DeityOnTurtle, u"เทวดาขี่เต่า", 5},
+    {FortuneWheel::Cell::ManInStocks, u"คนต้องขื่อคา", 6},
+    {FortuneWheel::Cell::Wizard, u"พ่อมด", 7},
+    {FortuneWheel::Cell::Witch, u"แม่มด", 8},
+    {FortuneWheel::Cell::NagaKing, u"นาคราช", 4},
+}};
+
+inline const CellTexts& Of(FortuneWheel::Cell cell)
+{
+    return *std::find_if(Cells.begin(), Cells.end(),
+                         [cell](const CellTexts& row) { return row.cell == cell; });
+}
+
+inline std::u16string_view Name(FortuneWheel::Cell cell)
+{
+    return Of(cell).name;
+}
+
+// What the result area shows for the cell: its name, then its prediction.
+inline std::u16string Result(FortuneWheel::Cell cell)
+{
+    return std::u16string(Of(cell).name) + std::u16string(Prediction[Of(cell).prediction]);
+}
+
+} // namespace DesignTexts
