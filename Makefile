@@ -1,10 +1,11 @@
-# Thin front door over the CMake presets; see README.md.
+# Thin front door over the CMake presets; see README.md. The targets install nothing:
+# `scripts/install-deps` (or `make deps`) does that, once, before them.
 .PHONY: deps build run test package sanitize fuzz
 
 deps:
 	scripts/install-deps
 
-build: deps
+build:
 	cmake --preset default
 	cmake --build --preset default
 
@@ -18,14 +19,14 @@ package: build
 	cd build && cpack
 
 # Everything built and tested under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: deps
+sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 
 # The fuzzer, run on a scratch copy of its seed corpus; findings stay in build-fuzz/artifacts/.
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	mkdir -p build-fuzz/artifacts
