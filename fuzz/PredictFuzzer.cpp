@@ -1,6 +1,7 @@
 // Feeds arbitrary sex and age texts to the Predict command and stops at the first broken
-// promise: every Predict either warns once with one of the program's own messages, or shows
-// one cell, the one the wheel gives for those texts; never both, never neither.
+// promise: every Predict either warns once or shows one cell, never both, never neither, and
+// the warning or the cell is the one a reference reading of the texts, written here apart
+// from the program's own parser, calls for.
 //
 // Input encoding: the bytes are read as little-endian UTF-16 code units (a last odd byte is
 // dropped), so any unit can appear, unpaired surrogates and NUL included. The unit U+FFFF
@@ -10,12 +11,11 @@
 // command, so the last cell found carries from one to the next, and then run again in the
 // same order, which must give the same answers.
 
-#include "ParseAge.h"
 #include "PredictCommand.h"
 #include "PredictMessages.h"
 #include "RecordingView.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -88,38 +88,77 @@ std::u16string MissingMessage(bool sexMissing, bool ageMissing)
     return message;
 }
 
-bool IsKnownWarning(std::u16string_view message)
+// The reference reading of the texts, by another method than the program's parser: the age is
+// rewritten as plain ASCII digits, stripped of the zeros that do not count, and its whole part
+// compared with "1" and "120" as digit strings.
+
+std::u16string Trimmed(const std::u16string& text)
 {
-    static const std::array<std::u16string, 6> known{
-        MissingMessage(true, true),
-        MissingMessage(true, false),
-        MissingMessage(false, true),
-        std::u16string(PredictMessages::AgeOutOfRange),
-        std::u16string(PredictMessages::UnknownSex),
-        std::u16string(PredictMessages::AgeNotWhole),
-    };
-    for (const std::u16string& candidate : known)
-        if (message == candidate)
-            return true;
-    return false;
+    const std::size_t first = text.find_first_not_of(u" \t");
+    if (first == std::u16string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(u" \t") - first + 1);
 }
 
-bool IsCellName(std::u16string_view name)
+struct Decimal
 {
-    for (int i = 0; i < CellCount; ++i)
-        if (name == CellName(static_cast<Cell>(i)))
-            return true;
-    return false;
-}
+    bool negative = false;
+    std::string whole;    // no leading zeros: "" for zero
+    std::string fraction; // no trailing zeros: "" for none
+};
 
-// The cell the wheel gives for these texts, or none when they do not make a request.
-std::optional<Cell> CellOf(const Request& request)
+std::optional<Decimal> ReadDecimal(const std::u16string& typed)
 {
-    const std::optional<Sex> sex = SexFromText(request.sex);
-    const std::optional<double> age = ParseAge(request.age);
-    if (!sex || !age)
+    std::u16string text = Trimmed(typed);
+    Decimal decimal;
+    if (!text.empty() && (text[0] == u'-' || text[0] == u'+')) {
+        decimal.negative = text[0] == u'-';
+        text.erase(0, 1);
+    }
+    const std::size_t point = text.find(u'.');
+    std::string digits[2];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        std::string& part = digits[point != std::u16string::npos && i > point];
+        if (u'0' <= c && c <= u'9')
+            part += char('0' + (c - u'0'));
+        else if (u'\u0E50' <= c && c <= u'\u0E59')
+            part += char('0' + (c - u'\u0E50'));
+        else if (i != point)
+            return std::nullopt;
+    }
+    if (digits[0].empty() && digits[1].empty())
         return std::nullopt;
-    return CellFor(*sex, *age);
+    decimal.whole = digits[0].substr(std::min(digits[0].find_first_not_of('0'), digits[0].size()));
+    decimal.fraction = digits[1].substr(0, digits[1].find_last_not_of('0') + 1);
+    return decimal;
+}
+
+// Compares digit strings without leading zeros as numbers: first by length, then by digits.
+bool NotBelow(const std::string& number, const std::string& bound)
+{
+    return number.size() != bound.size() ? number.size() > bound.size() : number >= bound;
+}
+
+// What the Predict command must do with these texts, whatever came before.
+Outcome Expected(const Request& request)
+{
+    if (request.sex.empty() || request.age.empty())
+        return {MissingMessage(request.sex.empty(), request.age.empty()), {}};
+    const std::optional<Decimal> age = ReadDecimal(request.age);
+    const bool positive = age && !age->negative;
+    const bool atLeastOne = positive && NotBelow(age->whole, "1");
+    const bool atMost120 = positive && (!NotBelow(age->whole, "120") ||
+                                        (age->whole == "120" && age->fraction.empty()));
+    if (!atLeastOne || !atMost120)
+        return {std::u16string(PredictMessages::AgeOutOfRange), {}};
+    const std::u16string sex = Trimmed(request.sex);
+    if (sex != u"ชาย" && sex != u"หญิง")
+        return {std::u16string(PredictMessages::UnknownSex), {}};
+    if (!age->fraction.empty())
+        return {std::u16string(PredictMessages::AgeNotWhole), {}};
+    const int step = (std::stoi(age->whole) - 1) % CellCount;
+    return {{}, static_cast<Cell>(sex == u"ชาย" ? step : (CellCount - step) % CellCount)};
 }
 
 Outcome Predict(PredictCommand& command, RecordingView& view, const Request& request)
@@ -138,29 +177,18 @@ Outcome Predict(PredictCommand& command, RecordingView& view, const Request& req
         Expect(view.warnings.size() == 1, "one warning at a time");
         const RecordingView::Warning& warning = view.warnings.front();
         Expect(warning.title == PredictMessages::Title, "the warning carries the program's title");
-        Expect(IsKnownWarning(warning.message), "the warning is one of the program's own");
-        const bool sexMissing = request.sex.empty();
-        const bool ageMissing = request.age.empty();
-        if (sexMissing || ageMissing)
-            Expect(warning.message == MissingMessage(sexMissing, ageMissing),
-                   "an empty field is named, and only the empty ones");
-        else
-            Expect(warning.message.find(PredictMessages::MissingOpening) == std::u16string::npos,
-                   "no field is called empty when both are filled in");
-        Expect(!CellOf(request), "a request the wheel can answer is answered");
         Expect(command.LastHouse() == houseBefore, "a warning leaves the last cell alone");
         outcome.warning = warning.message;
     } else {
         Expect(view.colours.size() == 1 && view.texts.size() == 1, "one colour and one text");
-        const std::optional<Cell> cell = CellOf(request);
-        Expect(cell.has_value(), "a result only for texts the wheel answers");
-        Expect(view.colours.front() == CellColour(*cell), "the result shows the cell's colour");
-        Expect(view.texts.front() == ResultText(*cell), "the result shows the cell's text");
-        Expect(command.LastHouse() == CellName(*cell), "the last cell is the one just shown");
-        outcome.cell = cell;
+        outcome.cell = Expected(request).cell;
+        Expect(outcome.cell.has_value(), "a result only for texts the wheel answers");
+        const Cell cell = *outcome.cell;
+        Expect(view.colours.front() == CellColour(cell), "the result shows the cell's colour");
+        Expect(view.texts.front() == ResultText(cell), "the result shows the cell's text");
+        Expect(command.LastHouse() == CellName(cell), "the last cell is the one just shown");
     }
-    Expect(command.LastHouse().empty() || IsCellName(command.LastHouse()),
-           "the last cell is empty or one of the twelve");
+    Expect(outcome == Expected(request), "the warning or the cell the texts call for");
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ParseAge.h"
 #include "PredictMessages.h"
+#include "Spaces.h"
 
 using namespace FortuneWheel;
 
@@ -28,20 +29,24 @@ void PredictCommand::Run()
     }
 
     // A text that is no number gets the range warning too, so the user always hears why.
-    Age = ParseAge(ageText);
-    if (!Age || !(*Age >= LowestAge && *Age <= HighestAge)) {
+    // The range and wholeness are decided on the decimal as typed, never on a rounded double.
+    const std::optional<DecimalAge> typedAge = ParseAge(ageText);
+    Age = typedAge ? std::optional(typedAge->Value()) : std::nullopt;
+    if (!typedAge || *typedAge < LowestAge || *typedAge > HighestAge) {
         Warn(PredictMessages::AgeOutOfRange);
         return;
     }
 
     // Only a cell found by this Predict is shown: an unknown sex or a fractional age is told
-    // to the user rather than answered with an earlier request's cell.
-    const std::optional<Sex> sex = SexFromText(sexText);
+    // to the user rather than answered with an earlier request's cell. Spaces around the sex
+    // are ignored as they are around the age.
+    const std::optional<Sex> sex = SexFromText(TrimSpaces(sexText));
     if (!sex) {
         Warn(PredictMessages::UnknownSex);
         return;
     }
-    const std::optional<Cell> cell = CellFor(*sex, *Age);
+    const std::optional<Cell> cell =
+        typedAge->IsWhole() ? CellFor(*sex, *Age) : std::optional<Cell>();
     if (!cell) {
         Warn(PredictMessages::AgeNotWhole);
         return;

@@ -98,6 +98,7 @@ void HorvaneTest::predictWritesTheCellInItsColour_data()
     QTest::newRow("man of 120") << u"ชาย"_qs << u"120"_qs << Cell::NagaKing;
     QTest::newRow("woman of ๑๒") << u"หญิง"_qs << u"๑๒"_qs << Cell::SilverParasol;
     QTest::newRow("man of 9") << u"ชาย"_qs << u" 9 "_qs << Cell::ManInStocks;
+    QTest::newRow("woman and a space") << u"หญิง "_qs << u"2"_qs << Cell::NagaKing;
 }
 
 void HorvaneTest::predictWritesTheCellInItsColour()
@@ -127,7 +128,7 @@ void HorvaneTest::warningsTellWhatIsWrong_data()
     QTest::newRow("both empty") << QString() << QString() << ToQString(BothMissing);
     QTest::newRow("age too high") << u"ชาย"_qs << u"121"_qs << ToQString(AgeOutOfRange);
     QTest::newRow("no number") << u"หญิง"_qs << u"ยี่สิบ"_qs << ToQString(AgeOutOfRange);
-    QTest::newRow("unknown sex") << u"หญิง "_qs << u"30"_qs << ToQString(UnknownSex);
+    QTest::newRow("unknown sex") << u"ผู้หญิง"_qs << u"30"_qs << ToQString(UnknownSex);
     QTest::newRow("fraction") << u"ชาย"_qs << u"25.5"_qs << ToQString(AgeNotWhole);
 }
 

@@ -65,7 +65,9 @@ TEST_F(PredictCommandTest, ALoneSpaceCountsAsFilledIn)
 TEST_F(PredictCommandTest, WarnsOfAgesOutsideTheRangeAndTextsThatAreNoNumber)
 {
     const std::u16string_view ages[] = {
-        u"0", u"121", u"-3", u"120.5", u"0.5", u"abc", u"25ปี", u"1e2", u"999999999999999999999999"};
+        u"0", u"121", u"-3", u"120.5", u"0.5", u"abc", u"25ปี", u"1e2", u"999999999999999999999999",
+        // Within a rounding error of a bound: the typed decimal decides, not the double.
+        u"120.0000000000000001", u"0.99999999999999999"};
     for (std::size_t row = 0; row < std::size(ages); ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
         Predict(u"ชาย", std::u16string(ages[row]));
@@ -110,14 +112,32 @@ TEST_F(PredictCommandTest, AnUnknownSexOrAFractionalAgeIsWarnedOfNotAnsweredWith
     Predict(u"หญิง", u"2");
     ExpectResult(Cell::NagaKing);
 
-    Predict(u"หญิง ", u"30");
-    ExpectOnlyWarning(Texts::UnknownSex);
     Predict(u"male", u"30");
     ExpectOnlyWarning(Texts::UnknownSex);
     Predict(u"ชาย", u"25.5");
     ExpectOnlyWarning(Texts::AgeNotWhole);
+    Predict(u"ชาย", u"25.00000000000000001");
+    ExpectOnlyWarning(Texts::AgeNotWhole);
 
     EXPECT_EQ(command.LastHouse(), u"นาคราช");
+}
+
+// Spaces and tabs around the sex are ignored, as around the age; anything else still warns.
+TEST_F(PredictCommandTest, SpacesAroundTheSexAreIgnored)
+{
+    const std::u16string_view named[] = {u"หญิง ", u" หญิง", u"\tหญิง\t ", u"  หญิง  "};
+    for (std::size_t row = 0; row < std::size(named); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        Predict(std::u16string(named[row]), u"2");
+        ExpectResult(Cell::NagaKing);
+    }
+    const std::u16string_view unnamed[] = {u" ",         u"\t",     u"ห ญิง",   u"หญิง\n",
+                                           u"หญิง\u00A0", u"ชายหญิง", u"ชาย ชาย"};
+    for (std::size_t row = 0; row < std::size(unnamed); ++row) {
+        SCOPED_TRACE("other text " + std::to_string(row));
+        Predict(std::u16string(unnamed[row]), u"2");
+        ExpectOnlyWarning(Texts::UnknownSex);
+    }
 }
 
 TEST_F(PredictCommandTest, TheFirstPredictWithAnUnknownSexChangesNothingButWarns)
