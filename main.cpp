@@ -1,10 +1,14 @@
+#include "CommandLine.h"
 #include "Horvane.h"
+#include "WindowStart.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    if (const std::optional<int> status = RunCommandLine(argc, argv))
+        return *status;
+    QApplication app = OpenWindowSystem([&] { return QApplication(argc, argv); });
     // Lets the desktop match the window to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(HORVANE_APP_ID));
     Horvane window;

@@ -1,0 +1,40 @@
+// The Predict command on a terminal: the inputs come from the command line, a warning goes to
+// standard error and the result to standard output, as text or as one JSON object.
+#pragma once
+
+#include "PredictCommand.h"
+#include "PredictView.h"
+
+#include <string>
+
+class PrintingView : public PredictView
+{
+public:
+    enum class Format
+    {
+        Text,
+        Json
+    };
+
+    PrintingView(std::u16string sexText, std::u16string ageText, Format format);
+
+    // Runs the Predict command once and prints what it gave; returns the exit status.
+    int Predict();
+
+    std::u16string ReadSexText() const override { return sexText; }
+    std::u16string ReadAgeText() const override { return ageText; }
+    void ShowWarning(std::u16string_view message, std::u16string_view title) override;
+    void SetResultColour(FortuneWheel::Colour colour) override { resultColour = colour; }
+    void SetResultText(std::u16string_view text) override { resultText = text; }
+
+private:
+    void PrintResult() const;
+
+    const std::u16string sexText;
+    const std::u16string ageText;
+    const Format format;
+    bool warned = false;
+    FortuneWheel::Colour resultColour{};
+    std::u16string resultText;
+    PredictCommand predict{*this};
+};

@@ -1,0 +1,219 @@
+// The installed program run as a shell runs it, with no display: what it prints, where, and the
+// exit status, for predictions, warnings, usage errors and a window that cannot be opened.
+#include "DesignTexts.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+using namespace FortuneWheel;
+using namespace Qt::StringLiterals;
+namespace Texts = DesignTexts;
+
+namespace {
+
+struct Outcome
+{
+    QProcess::ExitStatus exitStatus;
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+// The display variables are gone, so nothing below may need a window system.
+QProcessEnvironment WithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+Outcome RunHorvane(const QStringList& arguments,
+                   const QProcessEnvironment& environment = WithoutDisplay())
+{
+    QProcess horvane;
+    horvane.setProcessEnvironment(environment);
+    horvane.start(qEnvironmentVariable("HORVANE_BINARY"), arguments);
+    if (!horvane.waitForFinished(20000))
+        qFatal("horvane did not finish");
+    return {horvane.exitStatus(), horvane.exitCode(),
+            QString::fromUtf8(horvane.readAllStandardOutput()),
+            QString::fromUtf8(horvane.readAllStandardError())};
+}
+
+QString Line(std::u16string_view text)
+{
+    return QStringView(text).toString() + u'\n';
+}
+
+} // namespace
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void predictsOrWarns_data();
+    void predictsOrWarns();
+    void jsonGivesEachPartOfTheResult();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void usageErrorsPrintTheUsage_data();
+    void usageErrorsPrintTheUsage();
+    void noWindowIsToldInOneThaiLine_data();
+    void noWindowIsToldInOneThaiLine();
+};
+
+void CommandLineTest::predictsOrWarns_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString none;
+    QTest::newRow("man of 30") << QStringList{u"--sex"_s, u"ชาย"_s, u"--age"_s, u"30"_s} << 0
+                               << Line(Texts::Result(Cell::Rahu)) << none;
+    QTest::newRow("woman of 45 in Thai digits, spaces around the sex")
+        << QStringList{u"--sex= หญิง\t"_s, u"--age=๔๕"_s} << 0 << Line(Texts::Result(Cell::Palace))
+        << none;
+    QTest::newRow("age missing") << QStringList{u"--sex"_s, u"ชาย"_s} << 1 << none
+                                 << Line(Texts::AgeMissing);
+    QTest::newRow("sex empty") << QStringList{u"--sex="_s, u"--age"_s, u"30"_s} << 1 << none
+                               << Line(Texts::SexMissing);
+    QTest::newRow("json and nothing else")
+        << QStringList{u"--json"_s} << 1 << none << Line(Texts::BothMissing);
+    QTest::newRow("age 121") << QStringList{u"--sex=ชาย"_s, u"--age=121"_s} << 1 << none
+                             << Line(Texts::AgeOutOfRange);
+    QTest::newRow("age 25.5") << QStringList{u"--sex=หญิง"_s, u"--age=25.5"_s} << 1 << none
+                              << Line(Texts::AgeNotWhole);
+    QTest::newRow("sex in English")
+        << QStringList{u"--sex=male"_s, u"--age=30"_s} << 1 << none << Line(Texts::UnknownSex);
+}
+
+void CommandLineTest::predictsOrWarns()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const Outcome outcome = RunHorvane(arguments);
+    QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
+    QCOMPARE(outcome.err, err);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.exitCode, exitCode);
+}
+
+void CommandLineTest::jsonGivesEachPartOfTheResult()
+{
+    const Outcome outcome = RunHorvane({u"--json"_s, u"--sex"_s, u"หญิง "_s, u"--age"_s, u"35.0"_s});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, QString());
+    QVERIFY2(outcome.out.endsWith(u'\n') && outcome.out.count(u'\n') == 1,
+             "one JSON object on one line");
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(outcome.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    // A woman of 35 falls in the severed-neck cell, green.
+    const QJsonObject expected{
+        {u"sex"_s, u"หญิง"_s},
+        {u"age"_s, 35},
+        {u"cell"_s, QStringView(Texts::Name(Cell::SeveredNeck)).toString()},
+        {u"colour"_s, u"#008000"_s},
+        {u"prediction"_s, QStringView(Texts::Prediction[2]).toString()},
+    };
+    QCOMPARE(document.object(), expected);
+}
+
+void CommandLineTest::helpAndVersion_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("pattern");
+
+    const QString help = u"^วิธีใช้: horvane \\[ตัวเลือก\\]\n(.*\n)*  --sex .*\n  --age .*\n"
+                         "  --json .*\n  -h, --help .*\n  -v, --version .*\n"_s;
+    const QString version = u"^พยากรณ์ชีวิต 12 ราศี \\(horvane\\) รุ่น [0-9]+\\.[0-9]+\\.[0-9]+\n$"_s;
+    QTest::newRow("--help") << u"--help"_s << help;
+    QTest::newRow("-h") << u"-h"_s << help;
+    QTest::newRow("--version") << u"--version"_s << version;
+    QTest::newRow("-v") << u"-v"_s << version;
+}
+
+void CommandLineTest::helpAndVersion()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, pattern);
+
+    const Outcome outcome = RunHorvane({option});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, QString());
+    QVERIFY2(QRegularExpression(pattern).match(outcome.out).hasMatch(), qPrintable(outcome.out));
+}
+
+void CommandLineTest::usageErrorsPrintTheUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("unknown option")
+        << QStringList{u"--colour"_s} << u"horvane: ใช้ตัวเลือกไม่ถูกต้อง (Unknown option 'colour'.)"_s;
+    QTest::newRow("sex without its value")
+        << QStringList{u"--age=30"_s, u"--sex"_s}
+        << u"horvane: ใช้ตัวเลือกไม่ถูกต้อง (Missing value after '--sex'.)"_s;
+    QTest::newRow("value for json")
+        << QStringList{u"--json=yes"_s}
+        << u"horvane: ใช้ตัวเลือกไม่ถูกต้อง (Unexpected value after '--json'.)"_s;
+    QTest::newRow("sex and age without option names")
+        << QStringList{u"ชาย"_s, u"30"_s}
+        << u"horvane: ไม่รู้จัก \"ชาย\" ให้ใส่เพศด้วย --sex และอายุด้วย --age"_s;
+}
+
+void CommandLineTest::usageErrorsPrintTheUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fault);
+
+    const Outcome outcome = RunHorvane(arguments);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err, fault + u'\n' + RunHorvane({u"--help"_s}).out);
+}
+
+void CommandLineTest::noWindowIsToldInOneThaiLine_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("line");
+
+    const QString advice = u" ใช้ --sex และ --age เพื่อทำนายโดยไม่เปิดหน้าต่าง\n"_s;
+    QTest::newRow("no display")
+        << QString()
+        << u"horvane: เปิดหน้าต่างของโปรแกรมไม่ได้ เพราะไม่มีจอแสดงผล (ไม่ได้ตั้ง DISPLAY หรือ WAYLAND_DISPLAY)"_s +
+               advice;
+    QTest::newRow("display that does not answer")
+        << u":4321"_s << u"horvane: เปิดหน้าต่างของโปรแกรมไม่ได้ เพราะใช้จอแสดงผลไม่ได้"_s + advice;
+}
+
+void CommandLineTest::noWindowIsToldInOneThaiLine()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, line);
+
+    QProcessEnvironment environment = WithoutDisplay();
+    if (!display.isEmpty())
+        environment.insert(u"DISPLAY"_s, display);
+    const Outcome outcome = RunHorvane({}, environment);
+    QVERIFY2(outcome.exitStatus == QProcess::NormalExit, "ended by a signal: an abort or a crash");
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QString());
+    // Qt's own warnings come first, as the technical cause; the reinstalling advice is gone.
+    QVERIFY2(outcome.err.endsWith(line), qPrintable(outcome.err));
+    QVERIFY2(outcome.err.contains(u"qt.qpa."_s), qPrintable(outcome.err));
+    QVERIFY2(!outcome.err.contains(u"Reinstalling"_s), qPrintable(outcome.err));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"
