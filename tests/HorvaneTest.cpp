@@ -2,6 +2,7 @@
 #include "Horvane.h"
 #include "DesignTexts.h"
 #include "FortuneWheel.h"
+#include "PrebuiltPictures.h"
 #include "QtText.h"
 #include "ThaiFonts.h"
 #include "WheelPicture.h"
@@ -339,7 +340,8 @@ void HorvaneTest::wheelRingShowsEachCellsColour()
 {
     const QSize size = control<QLabel>("Image1")->size();
     for (qreal ratio : {1.0, 2.0}) {
-        const QImage picture = WheelPicture::Render(size, ratio);
+        const QImage picture = PrebuiltPictures::WheelFor(ratio);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
         QCOMPARE(picture.size(), size * ratio);
         for (int n = 0; n < CellCount; ++n) {
             const Cell cell = static_cast<Cell>(n);
@@ -381,9 +383,8 @@ void HorvaneTest::wheelIsDrawnAtTheScreensPixelDensity()
     const QPointF ring = WheelPicture::InnerRingPoint(Cell::Pagoda, image1->size()) * ratio;
     const int sharp = edgeWidth(shown, centre, ring);
 
-    const QImage stretched =
-        WheelPicture::Render(image1->size(), 1)
-            .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage stretched = PrebuiltPictures::WheelFor(1).scaled(
+        shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int smeared = edgeWidth(stretched, centre, ring);
     QVERIFY2(sharp <= 2 * ratio + 2, qPrintable(u"edge %1 px wide"_qs.arg(sharp)));
     if (ratio > 1)

@@ -1,9 +1,9 @@
 #include "Horvane.h"
 
 #include "DesignColours.h"
+#include "PrebuiltPictures.h"
 #include "QtText.h"
 #include "ThaiFonts.h"
-#include "WheelPicture.h"
 #include "WindowLayout.h"
 
 #include <QApplication>
@@ -14,9 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QThread>
-
-#include <memory>
 
 Horvane::Horvane(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -24,21 +21,9 @@ Horvane::Horvane(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     using namespace WindowLayout;
-    // Drawing the wheel takes about as long as building everything else, so it is drawn
-    // alongside; the window waits for it before it is ever shown. A QThread, so that Qt
-    // frees the font cache it keeps for the thread when the thread ends.
-    QImage wheel;
-    const std::unique_ptr<QThread> wheelPainter(QThread::create(
-        [&wheel, size = ToPixels(WindowLayout::Row("Image1").place).size(),
-         ratio = screen()->devicePixelRatio()] { wheel = WheelPicture::Render(size, ratio); }));
-    wheelPainter->start();
-
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));
-    QIcon icon;
-    for (int side : {16, 32})
-        icon.addFile(QStringLiteral(":/icon/horvane-%1.png").arg(side));
-    setWindowIcon(icon);
+    setWindowIcon(PrebuiltPictures::WindowIcon());
     setStyleSheet(QStringLiteral("Horvane { background-color: %1; }")
                       .arg(DesignColours::InStyleSheet(DesignColours::PaleYellow)));
     setAttribute(Qt::WA_StyledBackground);
@@ -57,8 +42,8 @@ Horvane::Horvane(QWidget* parent)
     const int overhang = Label4->geometry().right() + 1 - width();
     Label4->setContentsMargins(2, 0, 2 + std::max(0, overhang), 0);
 
-    wheelPainter->wait();
-    Find<QLabel>("Image1")->setPixmap(QPixmap::fromImage(std::move(wheel)));
+    Find<QLabel>("Image1")->setPixmap(
+        QPixmap::fromImage(PrebuiltPictures::WheelFor(screen()->devicePixelRatio())));
 
     SetUpKeyboard();
     DescribeForAssistiveTechnology();

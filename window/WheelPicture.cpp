@@ -4,14 +4,10 @@
 #include "QtText.h"
 #include "ThaiFonts.h"
 
-#include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
-#include <QSvgRenderer>
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -20,36 +16,14 @@ using namespace FortuneWheel;
 namespace WheelPicture {
 namespace {
 
-// The bands of the wheel as fractions of its radius, from the centre out.
-constexpr double CentreDisc = 0.27;
-constexpr double ColourRing = 0.40;
-constexpr double PictogramBand = 0.80;
-constexpr double PictogramSize = 0.29;
-constexpr double Margin = 4; // logical pixels between the rim and the picture's edge
+constexpr double PictogramSize = 0.29; // the side of a pictogram, as a fraction of the radius
+constexpr double Margin = 4;           // logical pixels between the rim and the picture's edge
 constexpr double SectorDegrees = 360.0 / CellCount;
 
 const QColor Ink(58, 42, 26);
 const QColor Gold(201, 162, 39);
 const QColor RimBand(122, 46, 20);
 const QColor NameColour(255, 236, 170);
-
-// One pictogram a cell, in cell order.
-constexpr std::array<const char*, CellCount> Pictograms = {
-    "pagoda",         "silver-parasol",  "severed-neck",  "royal-residence", "palace", "rahu",
-    "golden-parasol", "deity-on-turtle", "man-in-stocks", "wizard",          "witch",  "naga-king",
-};
-
-struct Wheel
-{
-    QPointF centre;
-    double radius;
-};
-
-Wheel WheelIn(QSizeF size)
-{
-    return {QPointF(size.width() / 2, size.height() / 2),
-            std::min(size.width(), size.height()) / 2 - Margin};
-}
 
 // Angle of the cell's middle in screen degrees, clockwise from three o'clock: Pagoda points
 // straight down and each later cell sits one sector further counter-clockwise.
@@ -62,24 +36,6 @@ QPointF PointAt(const Wheel& wheel, double degrees, double fraction)
 {
     const double radians = degrees * std::numbers::pi / 180;
     return wheel.centre + QPointF(std::cos(radians), std::sin(radians)) * wheel.radius * fraction;
-}
-
-// A ring sector between two radii, in screen degrees centred on the cell.
-QPainterPath SectorPath(const Wheel& wheel, int cell, double inner, double outer)
-{
-    const QPointF c = wheel.centre;
-    const QRectF outerBox(c - QPointF(1, 1) * wheel.radius * outer,
-                          QSizeF(2, 2) * wheel.radius * outer);
-    const QRectF innerBox(c - QPointF(1, 1) * wheel.radius * inner,
-                          QSizeF(2, 2) * wheel.radius * inner);
-    // QPainterPath counts degrees counter-clockwise from three o'clock.
-    const double start = -MiddleDegrees(cell) - SectorDegrees / 2;
-    QPainterPath path;
-    path.arcMoveTo(outerBox, start);
-    path.arcTo(outerBox, start, SectorDegrees);
-    path.arcTo(innerBox, start + SectorDegrees, -SectorDegrees);
-    path.closeSubpath();
-    return path;
 }
 
 void PaintBackground(QPainter& painter, QSizeF size, const Wheel& wheel)
@@ -100,13 +56,13 @@ void PaintSectors(QPainter& painter, const Wheel& wheel)
         const QColor colour = QColor(ToQRgb(CellColour(static_cast<Cell>(cell))));
         painter.setPen(Qt::NoPen);
         painter.setBrush(RimBand);
-        painter.drawPath(SectorPath(wheel, cell, PictogramBand, 1.0));
+        painter.drawPath(SectorPath(wheel, static_cast<Cell>(cell), PictogramBand, 1.0));
         painter.setBrush(QColor::fromRgbF(0.25f * colour.redF() + 0.75f,
                                           0.25f * colour.greenF() + 0.75f,
                                           0.25f * colour.blueF() + 0.75f));
-        painter.drawPath(SectorPath(wheel, cell, ColourRing, PictogramBand));
+        painter.drawPath(SectorPath(wheel, static_cast<Cell>(cell), ColourRing, PictogramBand));
         painter.setBrush(colour);
-        painter.drawPath(SectorPath(wheel, cell, CentreDisc, ColourRing));
+        painter.drawPath(SectorPath(wheel, static_cast<Cell>(cell), CentreDisc, ColourRing));
     }
     painter.setPen(QPen(Ink, 1.2));
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -121,6 +77,40 @@ void PaintSectors(QPainter& painter, const Wheel& wheel)
     painter.setPen(QPen(Gold, 2.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(wheel.centre, wheel.radius, wheel.radius);
+}
+
+} // namespace
+
+Wheel WheelIn(QSizeF logicalSize)
+{
+    return {QPointF(logicalSize.width() / 2, logicalSize.height() / 2),
+            std::min(logicalSize.width(), logicalSize.height()) / 2 - Margin};
+}
+
+// In screen degrees centred on the cell.
+QPainterPath SectorPath(const Wheel& wheel, Cell cell, double inner, double outer)
+{
+    const QPointF c = wheel.centre;
+    const QRectF outerBox(c - QPointF(1, 1) * wheel.radius * outer,
+                          QSizeF(2, 2) * wheel.radius * outer);
+    const QRectF innerBox(c - QPointF(1, 1) * wheel.radius * inner,
+                          QSizeF(2, 2) * wheel.radius * inner);
+    // QPainterPath counts degrees counter-clockwise from three o'clock.
+    const double start = -MiddleDegrees(static_cast<int>(cell)) - SectorDegrees / 2;
+    QPainterPath path;
+    path.arcMoveTo(outerBox, start);
+    path.arcTo(outerBox, start, SectorDegrees);
+    path.arcTo(innerBox, start + SectorDegrees, -SectorDegrees);
+    path.closeSubpath();
+    return path;
+}
+
+QRectF PictogramBox(const Wheel& wheel, Cell cell)
+{
+    const double side = wheel.radius * PictogramSize;
+    const QPointF middle =
+        PointAt(wheel, MiddleDegrees(static_cast<int>(cell)), (ColourRing + PictogramBand) / 2);
+    return {middle - QPointF(side, side) / 2, QSizeF(side, side)};
 }
 
 // The largest font, in whole pixels, in which every name fits along its piece of the rim.
@@ -151,44 +141,27 @@ QFont NameFont(const Wheel& wheel)
 }
 
 // Names run along the rim; those on the lower half are turned so they never read upside down.
-// Each is drawn at a point, not into a box: a box asks for line breaks, and libthai, which
-// finds Thai ones, must not be used from this thread while the window's uses it too.
-void PaintNames(QPainter& painter, const Wheel& wheel)
+// Each is drawn at a point, not into a box: a box would ask libthai for line breaks.
+void PaintName(QPainter& painter, const Wheel& wheel, Cell cell, const QFont& font,
+               const QColor& colour)
 {
-    const QFont font = NameFont(wheel);
     const QFontMetricsF metrics(font);
     painter.setFont(font);
-    painter.setPen(NameColour);
+    painter.setPen(colour);
     const double textRadius = wheel.radius * (1 + PictogramBand) / 2;
     const double baselineDrop = (metrics.ascent() - metrics.descent()) / 2;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const QString name = ToQString(CellName(static_cast<Cell>(cell)));
-        const double degrees = MiddleDegrees(cell);
-        const bool lowerHalf = std::sin(degrees * std::numbers::pi / 180) > 0.01;
-        painter.save();
-        painter.translate(wheel.centre);
-        painter.rotate(lowerHalf ? degrees - 90 : degrees + 90);
-        const double y = lowerHalf ? textRadius : -textRadius;
-        painter.drawText(QPointF(-metrics.horizontalAdvance(name) / 2, y + baselineDrop), name);
-        painter.restore();
-    }
+    const QString name = ToQString(CellName(cell));
+    const double degrees = MiddleDegrees(static_cast<int>(cell));
+    const bool lowerHalf = std::sin(degrees * std::numbers::pi / 180) > 0.01;
+    painter.save();
+    painter.translate(wheel.centre);
+    painter.rotate(lowerHalf ? degrees - 90 : degrees + 90);
+    const double y = lowerHalf ? textRadius : -textRadius;
+    painter.drawText(QPointF(-metrics.horizontalAdvance(name) / 2, y + baselineDrop), name);
+    painter.restore();
 }
 
-void PaintPictograms(QPainter& painter, const Wheel& wheel)
-{
-    const double side = wheel.radius * PictogramSize;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        QSvgRenderer pictogram(
-            QStringLiteral(":/cells/%1.svg").arg(QLatin1String(Pictograms[cell])));
-        const QPointF middle =
-            PointAt(wheel, MiddleDegrees(cell), (ColourRing + PictogramBand) / 2);
-        pictogram.render(&painter, QRectF(middle - QPointF(side, side) / 2, QSizeF(side, side)));
-    }
-}
-
-} // namespace
-
-QImage Render(QSize logicalSize, qreal devicePixelRatio)
+QImage Render(QSize logicalSize, qreal devicePixelRatio, const PictogramPainter& pictograms)
 {
     QImage image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -198,8 +171,11 @@ QImage Render(QSize logicalSize, qreal devicePixelRatio)
     const Wheel wheel = WheelIn(logicalSize);
     PaintBackground(painter, logicalSize, wheel);
     PaintSectors(painter, wheel);
-    PaintPictograms(painter, wheel);
-    PaintNames(painter, wheel);
+    for (int cell = 0; cell < CellCount; ++cell)
+        pictograms(painter, static_cast<Cell>(cell), PictogramBox(wheel, static_cast<Cell>(cell)));
+    const QFont nameFont = NameFont(wheel);
+    for (int cell = 0; cell < CellCount; ++cell)
+        PaintName(painter, wheel, static_cast<Cell>(cell), nameFont, NameColour);
     painter.end();
     return image;
 }

@@ -2,19 +2,58 @@
 // the cells in their order and colours: Pagoda at the bottom, the cells following
 // counter-clockwise, names on the rim, a pictogram in each sector, an inner ring in the cells'
 // colours and a white centre.
+//
+// The build draws the whole picture once for each pixel density it carries (see
+// PictureGenerator.cpp); the window shows those pixels. The geometry and the painting of each
+// part stay here, so that whatever the window draws over the picture at run time lines up
+// with it exactly.
 #pragma once
 
 #include "FortuneWheel.h"
 
+#include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
+
+#include <functional>
+
+class QPainter;
 
 namespace WheelPicture {
 
-// Rendered for a control of the given logical size at the screen's pixel density. Safe to
-// call away from the window's thread.
-QImage Render(QSize logicalSize, qreal devicePixelRatio);
+// The bands of the wheel as fractions of its radius, from the centre out.
+inline constexpr double CentreDisc = 0.27;
+inline constexpr double ColourRing = 0.40;
+inline constexpr double PictogramBand = 0.80;
+
+// The wheel in a picture of a given logical size.
+struct Wheel
+{
+    QPointF centre;
+    double radius;
+};
+
+Wheel WheelIn(QSizeF logicalSize);
+
+// The ring sector of the cell between two bands (fractions of the radius).
+QPainterPath SectorPath(const Wheel& wheel, FortuneWheel::Cell cell, double inner, double outer);
+
+// Where the cell's pictogram goes.
+QRectF PictogramBox(const Wheel& wheel, FortuneWheel::Cell cell);
+
+// The font of the names on the rim, and one name drawn along the rim in a colour.
+QFont NameFont(const Wheel& wheel);
+void PaintName(QPainter& painter, const Wheel& wheel, FortuneWheel::Cell cell, const QFont& font,
+               const QColor& colour);
+
+// Draws a cell's pictogram into its box.
+using PictogramPainter = std::function<void(QPainter&, FortuneWheel::Cell, const QRectF& box)>;
+
+// The whole picture for a control of the given logical size at a pixel density.
+QImage Render(QSize logicalSize, qreal devicePixelRatio, const PictogramPainter& pictograms);
 
 // Where, in logical pixels of a picture of that size, the inner ring shows the cell's colour.
 QPointF InnerRingPoint(FortuneWheel::Cell cell, QSize logicalSize);

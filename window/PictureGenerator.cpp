@@ -1,0 +1,125 @@
+// Run by the build, never by the user: draws the wheel at each pixel density the program
+// carries and decodes the window icon, and writes them as a C++ source of pixels that defines
+// one of PrebuiltPictures' lists. The window shows these pixels as they are.
+//
+//   picture_generator wheel OUT.cpp CELLS_DIR RATIO...  the wheel for the picture control, with
+//                                                       the pictograms of CELLS_DIR
+//   picture_generator icon OUT.cpp PNG...               the icon, one picture a file
+#include "WheelPicture.h"
+#include "WindowLayout.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+using namespace FortuneWheel;
+
+namespace {
+
+// One pictogram a cell, in cell order.
+constexpr std::array<const char*, CellCount> Pictograms = {
+    "pagoda",         "silver-parasol",  "severed-neck",  "royal-residence", "palace", "rahu",
+    "golden-parasol", "deity-on-turtle", "man-in-stocks", "wizard",          "witch",  "naga-king",
+};
+
+QImage Wheel(const QString& cellsDir, qreal ratio)
+{
+    const QSize size = WindowLayout::ToPixels(WindowLayout::Row("Image1").place).size();
+    bool everyPictogram = true;
+    const QImage wheel =
+        WheelPicture::Render(size, ratio, [&](QPainter& painter, Cell cell, const QRectF& box) {
+            QSvgRenderer pictogram(
+                QStringLiteral("%1/%2.svg").arg(cellsDir, QLatin1String(Pictograms[int(cell)])));
+            everyPictogram = everyPictogram && pictogram.isValid();
+            pictogram.render(&painter, box);
+        });
+    return everyPictogram ? wheel : QImage();
+}
+
+QImage Icon(const QString& file)
+{
+    const QImage image(file);
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
+}
+
+const char* FormatName(QImage::Format format)
+{
+    return format == QImage::Format_ARGB32_Premultiplied ? "QImage::Format_ARGB32_Premultiplied"
+                                                         : "QImage::Format_ARGB32";
+}
+
+// Writes the pictures as the list of that name; false when the file cannot be written.
+bool WriteSource(const QString& path, const char* list, const QList<QImage>& pictures)
+{
+    const std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(qPrintable(path), "w"),
+                                                    &std::fclose);
+    if (!out)
+        return false;
+    FILE* file = out.get();
+    std::fprintf(file, "// Written by picture_generator when the program is built.\n"
+                       "#include \"PrebuiltPictures.h\"\n\n"
+                       "namespace PrebuiltPictures {\nnamespace {\n\n");
+    for (qsizetype n = 0; n < pictures.size(); ++n) {
+        const QImage& image = pictures[n];
+        std::fprintf(file, "constexpr quint32 Pixels%lld[] = {", static_cast<long long>(n));
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                std::fprintf(file, "%s0x%08x,", x % 8 ? "" : "\n", row[x]);
+        }
+        std::fprintf(file, "\n};\n\n");
+    }
+    std::fprintf(file, "constexpr Picture Pictures[] = {\n");
+    for (qsizetype n = 0; n < pictures.size(); ++n) {
+        const QImage& image = pictures[n];
+        std::fprintf(file, "    {%d, %d, %g, %s, Pixels%lld},\n", image.width(), image.height(),
+                     image.devicePixelRatio(), FormatName(image.format()),
+                     static_cast<long long>(n));
+    }
+    std::fprintf(file,
+                 "};\n\n} // namespace\n\nconst std::span<const Picture> %s = Pictures;\n\n"
+                 "} // namespace PrebuiltPictures\n",
+                 list);
+    return std::fflush(file) == 0 && std::ferror(file) == 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // A build machine may have no display; the rim names need the fonts, not a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    QList<QImage> pictures;
+    const char* list = nullptr;
+    if (args.size() >= 5 && args[1] == u"wheel") {
+        list = "Wheel";
+        for (const QString& ratio : args.mid(4))
+            pictures.append(Wheel(args[3], ratio.toDouble()));
+    } else if (args.size() >= 4 && args[1] == u"icon") {
+        list = "Icon";
+        for (const QString& file : args.mid(3))
+            pictures.append(Icon(file));
+    } else {
+        std::fputs("usage: picture_generator wheel OUT.cpp CELLS_DIR RATIO...\n"
+                   "       picture_generator icon OUT.cpp PNG...\n",
+                   stderr);
+        return 2;
+    }
+    for (const QImage& picture : pictures)
+        if (picture.isNull()) {
+            std::fputs("picture_generator: a picture could not be made\n", stderr);
+            return 1;
+        }
+    if (!WriteSource(args[2], list, pictures)) {
+        std::fprintf(stderr, "picture_generator: cannot write %s\n", qPrintable(args[2]));
+        return 1;
+    }
+    return 0;
+}
