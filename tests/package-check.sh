@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs Horvane into a scratch root and checks it as a desktop application: its files,
-# its desktop entry and metainfo (validators must be silent), the .deb and its dependencies,
-# and that the packaged program starts and stays up until it is ended.
+# its desktop entry and metainfo (validators must be silent), its manual page, the .deb, its
+# dependencies and lintian's verdict on it, and that the packaged program starts and stays up
+# until it is ended.
 # Usage: package-check.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
@@ -13,6 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$scratch/root/usr"
 for file in bin/horvane share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/man/man1/horvane.1.gz share/doc/horvane/changelog.gz share/doc/horvane/copyright \
     share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
     share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg; do
   [ -e "$usr/$file" ] || fail "not installed: $file"
@@ -20,15 +22,31 @@ done
 
 complaints=$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1) || true
 [ -z "$complaints" ] || fail "desktop-file-validate: $complaints"
-verdict=$(appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" 2>&1) \
+verdict=$(appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$id.metainfo.xml" 2>&1) \
   || fail "appstreamcli: $verdict"
-if grep -qE '^[EW]:' <<<"$verdict"; then fail "appstreamcli: $verdict"; fi
+# The one remark allowed: the id keeps the capital of the program's name, as the desktop entry,
+# the icons and the running window all spell it.
+if grep -E '^[EWIP]:' <<<"$verdict" | grep -qv 'cid-contains-uppercase-letter'; then
+  fail "appstreamcli: $verdict"
+fi
+
+manual="$usr/share/man/man1/horvane.1.gz"
+gzip -t "$manual" || fail "the manual page is not gzipped"
+whatis=$(lexgrog "$manual") || fail "the manual page has no NAME line for whatis: $whatis"
+complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+[ -z "$complaints" ] || fail "groff on the manual page: $complaints"
+# Every option of the help has an entry of its own in the manual: a line that follows a .TP.
+entries=$(zcat "$manual" | awk 'previous == ".TP" { print } { previous = $0 }')
+for option in $("$usr/bin/horvane" --help | grep -oE -- '--[a-z]+' | sort -u); do
+  grep -qE -- "\\\\-\\\\-${option#--}( |\$)" <<<"$entries" || fail "the manual has no entry for $option"
+done
 
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/deb" >/dev/null)
 deb=$(ls "$scratch"/deb/*.deb)
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/horvane ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/48x48/apps/$id.png; do
+    ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/man/man1/horvane.1.gz \
+    ./usr/share/doc/horvane/changelog.gz; do
   grep -qF " $file" <<<"$contents" || fail "the .deb lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -38,7 +56,18 @@ done
 # The wheel's pictograms are drawn at build time: Qt SVG is needed to build, not to run.
 if grep -qE "(^|, )libqt6svg6( |,|$)" <<<"$depends"; then fail "the .deb depends on libqt6svg6: $depends"; fi
 
+version=$(dpkg-deb -f "$deb" Version)
+changelog_version=$(zcat "$usr/share/doc/horvane/changelog.gz" | sed -n '1s/^horvane (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] \
+  || fail "the changelog's latest entry is $changelog_version, the package $version"
+command -v lintian >/dev/null || fail "lintian is not installed"
+lintian_says=$(lintian -I -E --pedantic "$deb" 2>&1 | grep -v 'running with root privileges') || true
+if grep -qE '^[EW]:' <<<"$lintian_says"; then fail "lintian: $lintian_says"; fi
+[ -z "$lintian_says" ] || echo "lintian, for information: $lintian_says"
+
 dpkg-deb -x "$deb" "$scratch/unpacked"
+"$scratch/unpacked/usr/bin/horvane" --version | grep -qF " $version" \
+  || fail "the packaged program does not say it is version $version"
 QT_QPA_PLATFORM=offscreen "$scratch/unpacked/usr/bin/horvane" &
 program=$!
 sleep 2
