@@ -9,6 +9,7 @@
 #include "WindowDriver.h"
 #include "WindowLayout.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -20,7 +21,9 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -52,6 +55,10 @@ private slots:
     void everyResultFitsTheResultArea();
     void everyCaptionFitsItsControl();
     void everyControlDrawsThai();
+    void theSexBoxAndTheToolkitsWindowsWriteInTheDesignFace();
+    void theSexSitsOnTheSameBaselineAsTheAge();
+    void everyPredictionKeepsEvenLineSpacing();
+    void theTitleIsCentredInItsBanner();
     void resultsWrapWithoutTheToolkitsThaiBreaks();
     void wheelRingShowsEachCellsColour();
     void wheelIsDrawnAtTheScreensPixelDensity();
@@ -309,6 +316,91 @@ void HorvaneTest::everyControlDrawsThai()
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Thai),
                  qPrintable(widget->objectName() + u" draws in "_qs + family));
     }
+}
+
+void HorvaneTest::theSexBoxAndTheToolkitsWindowsWriteInTheDesignFace()
+{
+    const QString face = QFontInfo(control<QLabel>("Label1")->font()).family();
+    auto* combo = control<QComboBox>("Combo1");
+    QCOMPARE(QFontInfo(combo->lineEdit()->font()).family(), face);
+    QCOMPARE(QFontInfo(combo->view()->font()).family(), face);
+    QCOMPARE(QFontInfo(QToolTip::font()).family(), face);
+    const auto warning = dismissingWarning([&] { predict(QString(), QString()); });
+    QVERIFY(warning);
+    QCOMPARE(warning->face, face);
+}
+
+// The first and last rows of dark ink within the rectangle of the image.
+std::pair<int, int> inkRows(const QImage& image, const QRect& within)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    return {top, bottom};
+}
+
+void HorvaneTest::theSexSitsOnTheSameBaselineAsTheAge()
+{
+    auto* combo = control<QComboBox>("Combo1");
+    auto* age = control<QLineEdit>("Text1");
+    combo->setEditText(u"ชาย"_qs); // letters that all sit on the line, as digits do
+    age->setText(u"25"_qs);
+    control<QWidget>("Command3")->setFocus(); // no text cursor in either box
+    const QImage shown = window->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const auto inside = [&](QWidget* field) {
+        const QRect area(field->mapTo(window.get(), QPoint(2, 2)), field->size() - QSize(4, 4));
+        return QRect(area.topLeft() * ratio, area.size() * ratio);
+    };
+    const int sexBottom = inkRows(shown, inside(combo->lineEdit())).second;
+    const int ageBottom = inkRows(shown, inside(age)).second;
+    QVERIFY(sexBottom > 0 && ageBottom > 0);
+    QVERIFY2(std::abs(sexBottom - ageBottom) <= 1,
+             qPrintable(u"sex ends on row %1, age on row %2"_qs.arg(sexBottom).arg(ageBottom)));
+}
+
+// Every line of every prediction is as high as the others: none takes a taller line from a
+// fallback face for a character the Thai face lacks.
+void HorvaneTest::everyPredictionKeepsEvenLineSpacing()
+{
+    auto* label = control<QLabel>("Label4");
+    std::optional<qreal> faceLine;
+    for (int n = 0; n < CellCount; ++n) {
+        const Cell cell = static_cast<Cell>(n);
+        window->SetResultText(ResultText(cell));
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            faceLine = faceLine.value_or(line.height());
+            QVERIFY2(line.height() == *faceLine, qPrintable(u"%1, line %2: %3 px, the others %4"_qs
+                                                                .arg(ToQString(CellName(cell)))
+                                                                .arg(line.lineNumber())
+                                                                .arg(line.height())
+                                                                .arg(*faceLine)));
+        }
+        layout.endLayout();
+    }
+}
+
+void HorvaneTest::theTitleIsCentredInItsBanner()
+{
+    auto* banner = control<QLabel>("Label3");
+    const QImage shown = banner->grab().toImage();
+    const int ratio = qRound(shown.devicePixelRatio());
+    const auto [top, bottom] = inkRows(shown, shown.rect());
+    const int above = top;
+    const int below = shown.height() - 1 - bottom;
+    QVERIFY2(above > 0 && std::abs(above - below) <= ratio,
+             qPrintable(u"%1 px above the ink, %2 below"_qs.arg(above).arg(below)));
 }
 
 // Without libthai, lines break only at spaces and at the zero-width spaces the fallback inserts:

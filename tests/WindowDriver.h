@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,7 @@ struct SeenWarning
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QString face; // the font family its text is drawn in
 };
 
 // Types as a keyboard would, Thai letters included (QTest::keyClicks takes only Latin-1).
@@ -72,8 +74,9 @@ protected:
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                 seen = SeenWarning{box->text(), box->windowTitle(), box->icon(),
-                                   int(box->buttons().size())};
+                                   int(box->buttons().size()), QFontInfo(text->font()).family()};
                 box->button(QMessageBox::Ok)->click();
             }
         });

@@ -50,7 +50,7 @@ for file in ./usr/bin/horvane ./usr/share/applications/$id.desktop ./usr/share/m
   grep -qF " $file" <<<"$contents" || fail "the .deb lacks $file"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libthai0 fonts-noto-ui-core fonts-tlwg-norasi; do
+for package in libqt6widgets6 libthai0 fonts-noto-ui-core fonts-tlwg-norasi fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the .deb does not depend on $package: $depends"
 done
 # The wheel's pictograms are drawn at build time: Qt SVG is needed to build, not to run.

@@ -21,6 +21,7 @@ Horvane::Horvane(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     using namespace WindowLayout;
+    QApplication::setFont(ToQFont(ToolkitFont));
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));
     setWindowIcon(PrebuiltPictures::WindowIcon());

@@ -31,6 +31,11 @@ const Substitute Substitutes[] = {
     {"EucrosiaUPC", "Noto Looped Thai", 0.8},
 };
 
+// The Thai faces carry no Latin punctuation and fontconfig would take the comma of a prediction
+// from Norasi, whose taller lines spread the line it falls on. DejaVu Sans is no taller than
+// the Thai faces, so every line keeps the same spacing.
+constexpr auto LatinFamily = "DejaVu Sans";
+
 bool IsThai(QChar c)
 {
     return c.script() == QChar::Script_Thai;
@@ -80,7 +85,8 @@ Choice ChoiceFor(const QString& family)
 QFont DesignFont(const QString& family, double points, bool bold)
 {
     const Choice choice = ChoiceFor(family);
-    QFont font(choice.family);
+    QFont font;
+    font.setFamilies({choice.family, QString::fromLatin1(LatinFamily)});
     font.setPointSizeF(points * choice.sizeScale);
     font.setBold(bold);
     return font;

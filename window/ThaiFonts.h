@@ -7,7 +7,8 @@
 namespace ThaiFonts {
 
 // A font of the design; where the named family is missing, the first installed font that
-// shows Thai and stands in for it, at the size that takes the same room.
+// shows Thai and stands in for it, at the size that takes the same room. Latin punctuation
+// and digits the Thai face lacks come from one Latin face of no greater line height.
 QFont DesignFont(const QString& family, double points, bool bold);
 
 // Inserts break opportunities between Thai letters when the toolkit cannot find Thai word

@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -16,7 +18,7 @@ namespace {
 
 using namespace DesignColours;
 
-constexpr Font SansSmall = {u"MS Sans Serif", 8.25, false};
+constexpr Font SansSmall = ToolkitFont;
 constexpr Font SansSmallBold = {u"MS Sans Serif", 8.25, true};
 constexpr Font SansLarge = {u"MS Sans Serif", 12, false};
 constexpr Font SansLargeBold = {u"MS Sans Serif", 12, true};
@@ -43,7 +45,7 @@ const std::array<Control, 11> Controls = {{
     {"Label6",   Kind::Label,       {0,  480, 6255,  375}, u"ตรวจดูดวงชะตาประจำปี",           PaleYellow, DarkGreen,       SansLargeBold,                      Centred,   Plain,                        nullptr},
     {"Label2",   Kind::Label,    {1740, 5040,  615,  330}, u"อายุ",                          Green,      White,           SansSmallBold,                      Centred,   Border,                       nullptr},
     {"Label4",   Kind::Label,       {0, 5520, 6315, 2370}, u"",                             Black,      Black,           Font{u"Cordia New", 14.25, false},  TopLeft,   Border | WordWrap,            nullptr},
-    {"Label3",   Kind::Label,       {0,    0, 6255,  495}, u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี",   PaleYellow, Blue,            Font{u"EucrosiaUPC", 24, false},    Centred,   Plain,                        nullptr},
+    {"Label3",   Kind::Label,       {0,    0, 6255,  495}, u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี",   PaleYellow, Blue,            Font{u"EucrosiaUPC", 24, false},    Centred,   InkCentred,                        nullptr},
     {"Image1",   Kind::Picture,     {0,  840, 6300, 4080}, u"",                             {},         {},              {},                                 Default,   Plain,                        nullptr},
 }};
 // clang-format on
@@ -92,6 +94,29 @@ QString StyleSheet(const Control& control)
     if (control.kind == Kind::LineEdit)
         style += QStringLiteral("border: 1px solid rgb(122, 122, 122);");
     return style;
+}
+
+QFont ToQFont(const Font& font)
+{
+    return ThaiFonts::DesignFont(QString::fromUtf16(font.family), font.points, font.bold);
+}
+
+// A centred label puts the middle of its line box in the middle of its contents. Moving that
+// box by margins that shrink the contents would clip the line, which is taller than the
+// banner; the margins reach past the label instead, on the side the line moves towards.
+void CentreInk(QLabel* label)
+{
+    const QFontMetricsF metrics(label->font());
+    QPainterPath outline;
+    outline.addText(0, 0, label->font(), label->text());
+    const QRectF ink = outline.boundingRect();
+    const qreal height = label->height();
+    const qreal centredLineTop = (height - metrics.height()) / 2;
+    const qreal inkCentredLineTop = (height - ink.height()) / 2 - (metrics.ascent() + ink.top());
+    const int shift = qRound(2 * (inkCentredLineTop - centredLineTop));
+    // Negative margins would otherwise be raised to the screen's safe area, none.
+    label->setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
+    label->setContentsMargins(0, std::min(shift, 0), 0, std::min(-shift, 0));
 }
 
 void SetTextColour(QWidget* widget, QRgb colour)
@@ -143,9 +168,15 @@ QWidget* Create(const Control& control, QWidget* window)
         SetTextColour(widget, *control.textColour);
     if (control.toolTip)
         widget->setToolTip(QString::fromUtf16(control.toolTip));
-    if (control.font)
-        widget->setFont(ThaiFonts::DesignFont(QString::fromUtf16(control.font->family),
-                                              control.font->points, control.font->bold));
+    if (control.font) {
+        // Under the window's style sheet a child does not inherit its parent's font: without
+        // its own, the combo box's edit field would write in the application's font.
+        widget->setFont(ToQFont(*control.font));
+        for (QWidget* part : widget->findChildren<QWidget*>())
+            part->setFont(widget->font());
+    }
+    if (control.extras & InkCentred)
+        CentreInk(qobject_cast<QLabel*>(widget));
     return widget;
 }
 

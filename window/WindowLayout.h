@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -41,12 +42,20 @@ struct Font
     bool bold;
 };
 
-// What the design calls "Other": a single-line border, text that wraps within the width.
+// What the toolkit's own windows write in: the warning boxes, the tooltip, the edit menus.
+inline constexpr Font ToolkitFont = {u"MS Sans Serif", 8.25, false};
+
+QFont ToQFont(const Font& font);
+
+// What the design calls "Other": a single-line border, text that wraps within the width. And
+// one of our own: the text's ink, marks above and below included, centred in the height in
+// place of its line, for a face whose line is much taller than its letters.
 enum Extra : unsigned
 {
     Plain = 0,
     Border = 1,
-    WordWrap = 2
+    WordWrap = 2,
+    InkCentred = 4
 };
 
 struct Control
