@@ -79,6 +79,16 @@ void PaintSectors(QPainter& painter, const Wheel& wheel)
     painter.drawEllipse(wheel.centre, wheel.radius, wheel.radius);
 }
 
+// The mark's outline: a band in the cell's colour between two dark edges, so that it shows on
+// the pale sectors and on the dark rim alike.
+constexpr double MarkWidth = 3;
+constexpr double MarkEdge = 1;
+
+QPainterPath MarkedSector(const Wheel& wheel, Cell cell)
+{
+    return SectorPath(wheel, cell, CentreDisc, 1.0);
+}
+
 } // namespace
 
 Wheel WheelIn(QSizeF logicalSize)
@@ -184,6 +194,36 @@ QPointF InnerRingPoint(Cell cell, QSize logicalSize)
 {
     return PointAt(WheelIn(logicalSize), MiddleDegrees(static_cast<int>(cell)),
                    (CentreDisc + ColourRing) / 2);
+}
+
+void PaintMark(QPainter& painter, QSize logicalSize, Cell cell)
+{
+    const Wheel wheel = WheelIn(logicalSize);
+    const QColor colour(ToQRgb(CellColour(cell)));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPath(SectorPath(wheel, cell, PictogramBand, 1.0));
+    PaintName(painter, wheel, cell, NameFont(wheel),
+              qGray(colour.rgb()) > 128 ? Ink : QColor(Qt::white));
+
+    const QPainterPath outline = MarkedSector(wheel, cell);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Ink, MarkWidth + 2 * MarkEdge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(outline);
+    painter.setPen(QPen(colour, MarkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(outline);
+    painter.restore();
+}
+
+QRect MarkBounds(QSize logicalSize, Cell cell)
+{
+    const double reach = MarkWidth / 2 + MarkEdge + 1;
+    return MarkedSector(WheelIn(logicalSize), cell)
+        .boundingRect()
+        .adjusted(-reach, -reach, reach, reach)
+        .toAlignedRect();
 }
 
 } // namespace WheelPicture

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 
@@ -57,5 +58,12 @@ QImage Render(QSize logicalSize, qreal devicePixelRatio, const PictogramPainter&
 
 // Where, in logical pixels of a picture of that size, the inner ring shows the cell's colour.
 QPointF InnerRingPoint(FortuneWheel::Cell cell, QSize logicalSize);
+
+// Picks out the cell on a picture of that size: its sector outlined and its piece of the rim
+// filled in the cell's colour, its name on it. Painted over the picture Render made.
+void PaintMark(QPainter& painter, QSize logicalSize, FortuneWheel::Cell cell);
+
+// The part of the picture PaintMark paints over, in logical pixels.
+QRect MarkBounds(QSize logicalSize, FortuneWheel::Cell cell);
 
 } // namespace WheelPicture
