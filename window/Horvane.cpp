@@ -3,7 +3,9 @@
 #include "DesignColours.h"
 #include "PrebuiltPictures.h"
 #include "QtText.h"
+#include "ReadingMenu.h"
 #include "ThaiFonts.h"
+#include "WheelMark.h"
 #include "WindowLayout.h"
 
 #include <QApplication>
@@ -48,6 +50,8 @@ Horvane::Horvane(QWidget* parent)
 
     SetUpKeyboard();
     DescribeForAssistiveTechnology();
+    wheelMark = new WheelMark(Find<QLabel>("Image1"));
+    readingMenu = new ReadingMenu(this, *this, {Label4, Find<QLabel>("Image1")});
 
     connect(Find<QPushButton>("Command1"), &QPushButton::clicked, this, &Horvane::Command1Click);
     connect(Find<QPushButton>("Command2"), &QPushButton::clicked, this, &Horvane::Command2Click);
@@ -102,7 +106,10 @@ void Horvane::Load()
 
 void Horvane::Command1Click()
 {
+    resultShown = false;
     predict.Run();
+    if (resultShown)
+        ShowReading(ReadingOf(ReadSexText(), ReadAgeText(), predict.LastHouse()));
 }
 
 void Horvane::Command2Click()
@@ -110,6 +117,13 @@ void Horvane::Command2Click()
     Combo1->clearEditText();
     Text1->clear();
     Label4->clear();
+    ShowReading(std::nullopt);
+}
+
+void Horvane::ShowReading(const std::optional<Reading>& reading)
+{
+    wheelMark->Show(reading ? std::optional(reading->cell) : std::nullopt);
+    readingMenu->SetReading(reading);
 }
 
 void Horvane::Command3Click()
@@ -142,4 +156,5 @@ void Horvane::SetResultColour(FortuneWheel::Colour colour)
 void Horvane::SetResultText(std::u16string_view text)
 {
     Label4->setText(ThaiFonts::Wrappable(ToQString(text), ThaiFonts::ToolkitBreaksThai()));
+    resultShown = true;
 }

@@ -4,12 +4,15 @@
 
 #include "PredictCommand.h"
 #include "PredictView.h"
+#include "Reading.h"
 
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class ReadingMenu;
+class WheelMark;
 
 class Horvane : public QWidget, public PredictView
 {
@@ -32,11 +35,15 @@ private:
     void Command1Click();
     void Command2Click();
     void Command3Click();
+    void ShowReading(const std::optional<Reading>& reading);
 
     template <typename Widget> Widget* Find(const char* name) const;
 
     QComboBox* Combo1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLabel* Label4 = nullptr;
+    WheelMark* wheelMark = nullptr;
+    ReadingMenu* readingMenu = nullptr;
     PredictCommand predict{*this};
+    bool resultShown = false; // by the Predict under way
 };

@@ -1,0 +1,331 @@
+// The reading after a Predict: its mark on the wheel, its context menu, the clipboard and the
+// saved picture, on the real window.
+#include "DesignTexts.h"
+#include "FortuneWheel.h"
+#include "QtText.h"
+#include "ReadingMenu.h"
+#include "WheelPicture.h"
+#include "WindowDriver.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace FortuneWheel;
+Q_DECLARE_METATYPE(FortuneWheel::Cell)
+
+namespace {
+
+// Where a marked picture differs from the unmarked one.
+struct Difference
+{
+    QRect bounds;
+    QPointF centroid;
+    int pixels = 0;
+};
+
+Difference Compare(const QImage& marked, const QImage& unmarked)
+{
+    Difference difference;
+    QPointF sum;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (marked.pixel(x, y) != unmarked.pixel(x, y)) {
+                difference.bounds |= QRect(x, y, 1, 1);
+                sum += QPointF(x, y);
+                ++difference.pixels;
+            }
+    if (difference.pixels)
+        difference.centroid = sum / difference.pixels;
+    return difference;
+}
+
+int PixelsOf(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK);
+    return count;
+}
+
+double DegreesOf(QPointF direction)
+{
+    return std::atan2(direction.y(), direction.x()) * 180 / std::numbers::pi;
+}
+
+// For comparing pixels alone, whatever format and pixel ratio the image came with.
+QImage Opaque(const QImage& image)
+{
+    QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    opaque.setDevicePixelRatio(1);
+    return opaque;
+}
+
+} // namespace
+
+class ReadingTest : public QObject, WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theMarkFollowsThePredictions();
+    void copyPutsTheReadingOnTheClipboard_data();
+    void copyPutsTheReadingOnTheClipboard();
+    void nothingToCopyBeforeAPrediction();
+    void theMenuOpensFromTheResultTheWheelAndTheKeyboard_data();
+    void theMenuOpensFromTheResultTheWheelAndTheKeyboard();
+    void theMenuTellsAssistiveTechnologyItsItems();
+    void copyPictureHoldsTheWindow();
+    void savedPictureEqualsTheWindow();
+    void aFailedSaveWarnsAndLeavesNoFile_data();
+    void aFailedSaveWarnsAndLeavesNoFile();
+
+private:
+    QImage wheelShown() const { return control<QLabel>("Image1")->grab().toImage(); }
+    ReadingMenu* readingMenu() const { return window->findChild<ReadingMenu*>(); }
+    void press(QKeyCombination key) const
+    {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    }
+};
+
+void ReadingTest::init()
+{
+    QVERIFY(open());
+    QGuiApplication::clipboard()->clear();
+}
+
+void ReadingTest::cleanup()
+{
+    close();
+}
+
+void ReadingTest::theMarkFollowsThePredictions()
+{
+    auto* image1 = control<QLabel>("Image1");
+    const QImage unmarked = wheelShown();
+    QCOMPARE(Opaque(unmarked), Opaque(image1->pixmap().toImage()));
+    const QString description = image1->accessibleDescription();
+    const qreal ratio = window->devicePixelRatio();
+    const QPointF centre = QPointF(image1->width(), image1->height()) * ratio / 2;
+
+    struct Step
+    {
+        const char16_t* sex;
+        const char16_t* age;
+        Cell cell;
+    };
+    for (const Step& step : {Step{u"ชาย", u"30", Cell::Rahu}, Step{u"หญิง", u"2", Cell::NagaKing},
+                             Step{u"ชาย", u"7", Cell::GoldenParasol}}) {
+        const QString name = ToQString(DesignTexts::Name(step.cell));
+        QVERIFY(!dismissingWarning(
+            [&] { predict(QString::fromUtf16(step.sex), QString::fromUtf16(step.age)); }));
+        const QImage marked = wheelShown();
+        const Difference difference = Compare(marked, unmarked);
+        const QRectF bounds = WheelPicture::MarkBounds(image1->size(), step.cell).toRectF();
+        const QRect allowed =
+            QRectF(bounds.topLeft() * ratio, bounds.size() * ratio).toAlignedRect();
+        QVERIFY2(allowed.contains(difference.bounds), qPrintable(name));
+        const QPointF cellDirection =
+            WheelPicture::InnerRingPoint(step.cell, image1->size()) * ratio - centre;
+        const double off = std::remainder(
+            DegreesOf(difference.centroid - centre) - DegreesOf(cellDirection), 360.0);
+        QVERIFY2(std::abs(off) < 8, qPrintable(u"%1: %2°"_qs.arg(name).arg(off)));
+        const QRgb colour = ToQRgb(CellColour(step.cell));
+        QVERIFY2(PixelsOf(marked, colour) - PixelsOf(unmarked, colour) > 500 * ratio * ratio,
+                 qPrintable(name));
+        QVERIFY2(image1->accessibleDescription().startsWith(description) &&
+                     image1->accessibleDescription().endsWith(name),
+                 qPrintable(image1->accessibleDescription()));
+    }
+
+    const QImage lastMarked = wheelShown();
+    QVERIFY(dismissingWarning([&] { predict(u"ชาย"_qs, u"121"_qs); }));
+    QCOMPARE(wheelShown(), lastMarked);
+
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(wheelShown(), unmarked);
+    QCOMPARE(image1->accessibleDescription(), description);
+}
+
+void ReadingTest::copyPutsTheReadingOnTheClipboard_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<Cell>("cell");
+    QTest::newRow("man of 30") << u"ชาย"_qs << u"30"_qs << u"ชาย อายุ 30 ปี: ราหู"_qs << Cell::Rahu;
+    QTest::newRow("woman of ๑๒, Thai digits")
+        << u"หญิง"_qs << u"๑๒"_qs << u"หญิง อายุ 12 ปี: ฉัตรเงิน"_qs << Cell::SilverParasol;
+    QTest::newRow("man of 9, both in spaces")
+        << u" ชาย "_qs << u" 9 "_qs << u"ชาย อายุ 9 ปี: คนต้องขื่อคา"_qs << Cell::ManInStocks;
+}
+
+// Copied with the age box's text selected: the shortcut must not be the box's own copy.
+void ReadingTest::copyPutsTheReadingOnTheClipboard()
+{
+    QFETCH(QString, sex);
+    QFETCH(QString, age);
+    QFETCH(QString, heading);
+    QFETCH(Cell, cell);
+    QVERIFY(!dismissingWarning([&] { predict(sex, age); }));
+    auto* ageBox = control<QLineEdit>("Text1");
+    ageBox->setFocus();
+    ageBox->selectAll();
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+
+    const auto& prediction = DesignTexts::Prediction[DesignTexts::Of(cell).prediction];
+    const QString expected =
+        heading + u'\n' + ToQString(prediction.substr(prediction.find_first_not_of(u' ')));
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QVERIFY(ageBox->hasSelectedText());
+}
+
+void ReadingTest::nothingToCopyBeforeAPrediction()
+{
+    const auto copyAll = [&] {
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    };
+    copyAll();
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    copyAll();
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+}
+
+void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("key");
+    QTest::newRow("right-click on the result") << u"Label4"_qs << 0;
+    QTest::newRow("right-click on the wheel") << u"Image1"_qs << 0;
+    QTest::newRow("menu key in the age box") << u"Text1"_qs << int(Qt::Key_Menu);
+    QTest::newRow("Shift+F10 on Predict") << u"Command1"_qs << int(Qt::SHIFT | Qt::Key_F10);
+}
+
+void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard()
+{
+    QFETCH(QString, where);
+    QFETCH(int, key);
+    QVERIFY(!dismissingWarning([&] { predict(u"หญิง"_qs, u"2"_qs); }));
+    QWidget* target = control<QWidget>(qPrintable(where));
+    QWidget* focused = QApplication::focusWidget();
+    if (key) {
+        target->setFocus();
+        focused = target;
+        press(QKeyCombination::fromCombined(key));
+    } else {
+        // Through the window, which turns a right-click into a context menu request.
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                          target->mapTo(window.get(), target->rect().center()));
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts << action->text();
+        QVERIFY(action->isEnabled());
+        QVERIFY(!action->shortcut().isEmpty());
+        QVERIFY(action->isShortcutVisibleInContextMenu());
+    }
+    QCOMPARE(texts, (QStringList{u"คัดลอกคำทำนาย"_qs, u"คัดลอกรูปภาพ"_qs, u"บันทึกรูปภาพ…"_qs}));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void ReadingTest::theMenuTellsAssistiveTechnologyItsItems()
+{
+    control<QWidget>("Text1")->setFocus();
+    press(Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);
+    QCOMPARE(popup->role(), QAccessible::PopupMenu);
+    QCOMPARE(popup->text(QAccessible::Name), u"คำทำนาย"_qs);
+    QCOMPARE(popup->childCount(), 3);
+    const QStringList shortcuts = {u"Ctrl+Shift+C"_qs, u"Ctrl+Shift+P"_qs, u"Ctrl+S"_qs};
+    for (int i = 0; i < popup->childCount(); ++i) {
+        QAccessibleInterface* item = popup->child(i);
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(item->text(QAccessible::Name), menu->actions()[i]->text());
+        QCOMPARE(item->text(QAccessible::Accelerator), shortcuts[i]);
+        QVERIFY2(item->state().disabled, "no prediction yet");
+    }
+    menu->close();
+}
+
+void ReadingTest::copyPictureHoldsTheWindow()
+{
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), window->size() * window->devicePixelRatio());
+    QCOMPARE(Opaque(copied), Opaque(window->grab().toImage()));
+}
+
+void ReadingTest::savedPictureEqualsTheWindow()
+{
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    QTemporaryDir directory;
+    const QString path = directory.filePath(u"ดวง.png"_qs);
+    QString suggested;
+    readingMenu()->askSavePath = [&](const QString& offered) {
+        suggested = offered;
+        return path;
+    };
+    press(Qt::CTRL | Qt::Key_S);
+    QVERIFY2(QFileInfo(suggested).fileName().contains(u"ราหู"_qs), qPrintable(suggested));
+    QVERIFY(QFileInfo(suggested).fileName().endsWith(u".png"_qs));
+    const QImage saved(path, "PNG");
+    QVERIFY(!saved.isNull());
+    QCOMPARE(Opaque(saved), Opaque(window->grab().toImage()));
+    QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{u"ดวง.png"_qs});
+}
+
+void ReadingTest::aFailedSaveWarnsAndLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("targetIsADirectory");
+    QTest::newRow("no such directory") << u"ไม่มี/ดวง.png"_qs << false;
+    QTest::newRow("a directory by that name") << u"ดวง.png"_qs << true;
+}
+
+// Root writes into read-only directories, so the failures are ones that stop root too.
+void ReadingTest::aFailedSaveWarnsAndLeavesNoFile()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, targetIsADirectory);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(target);
+    if (targetIsADirectory)
+        QVERIFY(QDir(directory.path()).mkdir(target));
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    readingMenu()->askSavePath = [&](const QString&) { return path; };
+
+    const auto warning = dismissingWarning([&] { press(Qt::CTRL | Qt::Key_S); });
+    QVERIFY(warning);
+    QVERIFY2(warning->text.contains(QDir::toNativeSeparators(path)), qPrintable(warning->text));
+    QCOMPARE(warning->title, ToQString(DesignTexts::WarningTitle));
+    QCOMPARE(warning->icon, QMessageBox::Warning);
+    QCOMPARE(QFileInfo(path).isDir(), targetIsADirectory);
+    QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+QTEST_MAIN(ReadingTest)
+#include "ReadingTest.moc"

@@ -1,0 +1,46 @@
+// The reading's context menu: copy its text, copy or save a picture of the window. A
+// right-click on one of the given areas opens it, and so do the menu key and Shift+F10
+// anywhere in the window; its items keep their shortcuts while it is closed.
+#pragma once
+
+#include "PredictView.h"
+#include "Reading.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+class ReadingMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReadingMenu(QWidget* window, PredictView& view, std::initializer_list<QWidget*> areas);
+
+    // The items act on this reading; with none they are disabled.
+    void SetReading(std::optional<Reading> shown);
+
+    // Asks where to save the picture, offering the suggested path; empty when the user
+    // declines. The desktop's file dialog, unless a test sets another.
+    std::function<QString(const QString& suggested)> askSavePath;
+
+private:
+    void Open(QPoint globalPosition);
+    void CopyText();
+    void CopyPicture();
+    void SavePicture();
+    QImage WindowPicture() const;
+
+    QWidget* window;
+    PredictView& view;
+    std::optional<Reading> reading;
+    std::array<QAction*, 3> items{};
+    QMenu* menu = nullptr; // built when first opened
+};
