@@ -1,18 +1,23 @@
-// Shows on the wheel picture where the last prediction's cell lies. A transparent layer over
-// the picture: moving the mark repaints only the two sectors involved, never the wheel.
+// Shows on the wheel picture where the last prediction's cell lies. A layer over the picture,
+// hidden until the first mark, that copies the wheel beneath from the picture's own pixmap:
+// moving the mark repaints only the two sectors involved, never the picture control, and each
+// cell's mark is drawn once, when it is first needed, then copied too.
 #pragma once
 
 #include "FortuneWheel.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class WheelMark : public QWidget
 {
 public:
-    explicit WheelMark(QWidget* picture);
+    explicit WheelMark(QLabel* picture);
 
     // Marks the cell, or nothing; the picture's description names the marked cell.
     void Show(std::optional<FortuneWheel::Cell> cell);
@@ -21,7 +26,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* picture;
+    // The cell's mark in device pixels, and where it goes.
+    struct Drawn
+    {
+        QImage image;
+        QPointF at;
+    };
+    const Drawn& Mark(FortuneWheel::Cell cell);
+
+    QLabel* picture;
     QString unmarkedDescription;
     std::optional<FortuneWheel::Cell> marked;
+    std::array<Drawn, FortuneWheel::CellCount> drawn;
 };
