@@ -25,15 +25,17 @@ void WheelMark::Show(std::optional<FortuneWheel::Cell> cell)
 {
     if (cell == marked)
         return;
-    if (cell && isHidden())
-        show();
     if (marked)
         update(WheelPicture::MarkBounds(size(), *marked));
     marked = cell;
     if (!marked) {
+        // Uncovered, the picture control shows the wheel exactly as it did before any mark.
+        hide();
         picture->setAccessibleDescription(unmarkedDescription);
         return;
     }
+    if (isHidden())
+        show();
     update(WheelPicture::MarkBounds(size(), *marked));
     picture->setAccessibleDescription(
         unmarkedDescription + u' ' +
@@ -43,15 +45,35 @@ void WheelMark::Show(std::optional<FortuneWheel::Cell> cell)
 void WheelMark::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QPixmap wheel = picture->pixmap();
-    const qreal scale = qreal(wheel.width()) / width();
-    for (const QRect& piece : event->region())
-        painter.drawPixmap(piece, wheel,
-                           QRectF(QPointF(piece.topLeft()) * scale, QSizeF(piece.size()) * scale));
+    // Piece by piece, whole device pixels each: a plain copy, where one draw of the whole
+    // pixmap through the clip costs about as much as the rest of a Predict.
+    const QPixmap& wheel = WheelBeneath();
+    const qreal ratio = wheel.devicePixelRatio();
+    for (const QRect& piece : event->region()) {
+        const QRect pixels =
+            QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio).toAlignedRect();
+        painter.drawPixmap(QRectF(pixels.topLeft() / ratio, pixels.size() / ratio), wheel, pixels);
+    }
     if (marked) {
         const Drawn& mark = Mark(*marked);
         painter.drawImage(mark.at, mark.image);
     }
+}
+
+// The picture's pixmap as the picture control shows it: scaled the same way where the build
+// drew none for this pixel density.
+const QPixmap& WheelMark::WheelBeneath()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (beneath.size() != pixels || beneath.devicePixelRatio() != ratio) {
+        beneath = picture->pixmap();
+        if (beneath.size() != pixels)
+            beneath = QPixmap::fromImage(
+                beneath.toImage().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        beneath.setDevicePixelRatio(ratio);
+    }
+    return beneath;
 }
 
 // Drawn on whole device pixels, so that copying it is one to one and the mark stays as crisp
@@ -69,7 +91,10 @@ const WheelMark::Drawn& WheelMark::Mark(FortuneWheel::Cell cell)
         QPainter painter(&mark.image);
         painter.translate(-pixels.topLeft());
         painter.scale(ratio, ratio);
-        WheelPicture::PaintMark(painter, size(), cell);
+        // Finding the font measures every name, so it is done once.
+        if (!nameFont)
+            nameFont = WheelPicture::NameFont(WheelPicture::WheelIn(size()));
+        WheelPicture::PaintMark(painter, size(), cell, *nameFont);
         painter.end();
         mark.image.setDevicePixelRatio(ratio);
         mark.at = QPointF(pixels.topLeft()) / ratio;

@@ -1,13 +1,15 @@
 // Shows on the wheel picture where the last prediction's cell lies. A layer over the picture,
-// hidden until the first mark, that copies the wheel beneath from the picture's own pixmap:
+// hidden while there is no mark, that copies the wheel beneath from the picture's own pixmap:
 // moving the mark repaints only the two sectors involved, never the picture control, and each
 // cell's mark is drawn once, when it is first needed, then copied too.
 #pragma once
 
 #include "FortuneWheel.h"
 
+#include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -33,9 +35,12 @@ private:
         QPointF at;
     };
     const Drawn& Mark(FortuneWheel::Cell cell);
+    const QPixmap& WheelBeneath();
 
     QLabel* picture;
     QString unmarkedDescription;
     std::optional<FortuneWheel::Cell> marked;
     std::array<Drawn, FortuneWheel::CellCount> drawn;
+    QPixmap beneath;
+    std::optional<QFont> nameFont;
 };

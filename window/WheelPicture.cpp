@@ -196,7 +196,7 @@ QPointF InnerRingPoint(Cell cell, QSize logicalSize)
                    (CentreDisc + ColourRing) / 2);
 }
 
-void PaintMark(QPainter& painter, QSize logicalSize, Cell cell)
+void PaintMark(QPainter& painter, QSize logicalSize, Cell cell, const QFont& nameFont)
 {
     const Wheel wheel = WheelIn(logicalSize);
     const QColor colour(ToQRgb(CellColour(cell)));
@@ -205,8 +205,7 @@ void PaintMark(QPainter& painter, QSize logicalSize, Cell cell)
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawPath(SectorPath(wheel, cell, PictogramBand, 1.0));
-    PaintName(painter, wheel, cell, NameFont(wheel),
-              qGray(colour.rgb()) > 128 ? Ink : QColor(Qt::white));
+    PaintName(painter, wheel, cell, nameFont, qGray(colour.rgb()) > 128 ? Ink : QColor(Qt::white));
 
     const QPainterPath outline = MarkedSector(wheel, cell);
     painter.setBrush(Qt::NoBrush);

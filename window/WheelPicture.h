@@ -60,8 +60,10 @@ QImage Render(QSize logicalSize, qreal devicePixelRatio, const PictogramPainter&
 QPointF InnerRingPoint(FortuneWheel::Cell cell, QSize logicalSize);
 
 // Picks out the cell on a picture of that size: its sector outlined and its piece of the rim
-// filled in the cell's colour, its name on it. Painted over the picture Render made.
-void PaintMark(QPainter& painter, QSize logicalSize, FortuneWheel::Cell cell);
+// filled in the cell's colour, its name on it in the wheel's NameFont. Painted over the
+// picture Render made.
+void PaintMark(QPainter& painter, QSize logicalSize, FortuneWheel::Cell cell,
+               const QFont& nameFont);
 
 // The part of the picture PaintMark paints over, in logical pixels.
 QRect MarkBounds(QSize logicalSize, FortuneWheel::Cell cell);
