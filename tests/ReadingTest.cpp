@@ -97,6 +97,14 @@ private:
     {
         QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
     }
+    // What the desktop sends the focused control for the menu key.
+    static void openWithMenuKey()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(),
+                                  focused->mapToGlobal(QPoint()));
+        QCoreApplication::sendEvent(focused, &request);
+    }
 };
 
 void ReadingTest::init()
@@ -216,6 +224,7 @@ void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard_data()
     QTest::newRow("right-click on the result") << u"Label4"_qs << 0;
     QTest::newRow("right-click on the wheel") << u"Image1"_qs << 0;
     QTest::newRow("menu key in the age box") << u"Text1"_qs << int(Qt::Key_Menu);
+    QTest::newRow("menu key in the sex box") << u"Combo1"_qs << int(Qt::Key_Menu);
     QTest::newRow("Shift+F10 on Predict") << u"Command1"_qs << int(Qt::SHIFT | Qt::Key_F10);
 }
 
@@ -228,8 +237,11 @@ void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard()
     QWidget* focused = QApplication::focusWidget();
     if (key) {
         target->setFocus();
-        focused = target;
-        press(QKeyCombination::fromCombined(key));
+        focused = QApplication::focusWidget();
+        if (key == Qt::Key_Menu)
+            openWithMenuKey();
+        else
+            press(QKeyCombination::fromCombined(key));
     } else {
         // Through the window, which turns a right-click into a context menu request.
         QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
@@ -253,7 +265,7 @@ void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard()
 void ReadingTest::theMenuTellsAssistiveTechnologyItsItems()
 {
     control<QWidget>("Text1")->setFocus();
-    press(Qt::Key_Menu);
+    openWithMenuKey();
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);

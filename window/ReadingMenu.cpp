@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -14,6 +15,9 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -30,10 +34,32 @@ constexpr auto SaveTitle = u"บันทึกรูปภาพ";
 constexpr auto PngFilter = u"รูปภาพ PNG (*.png)";
 constexpr auto SaveFailed = u"บันทึกรูปภาพลงไฟล์ %1 ไม่ได้ กรุณาเลือกที่อื่นแล้วลองอีกครั้งครับ";
 
+// Qt's own dialog, shown where the desktop offers none, has no Thai of its own for these.
+constexpr std::array<std::pair<QFileDialog::DialogLabel, const char16_t*>, 5> DialogLabels = {{
+    {QFileDialog::LookIn, u"บันทึกใน:"},
+    {QFileDialog::FileName, u"ชื่อไฟล์:"},
+    {QFileDialog::FileType, u"ชนิดไฟล์:"},
+    {QFileDialog::Accept, u"บันทึก"},
+    {QFileDialog::Reject, u"ยกเลิก"},
+}};
+
 QString AskWithFileDialog(QWidget* window, const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(window, QString::fromUtf16(SaveTitle), suggested,
-                                        QString::fromUtf16(PngFilter));
+    QFileDialog dialog(window, QString::fromUtf16(SaveTitle), QString(),
+                       QString::fromUtf16(PngFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(suggested);
+    for (const auto& [label, text] : DialogLabels)
+        dialog.setLabelText(label, QString::fromUtf16(text));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+// In the user's pictures folder, or at home when there is none.
+QString SuggestedPath(const QString& fileName)
+{
+    const QDir pictures(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    return (pictures.exists() ? pictures : QDir::home()).filePath(fileName);
 }
 
 // All or nothing: the file appears only once the whole picture is written.
@@ -73,15 +99,23 @@ ReadingMenu::ReadingMenu(QWidget* window, PredictView& view, std::initializer_li
         connect(area, &QWidget::customContextMenuRequested, this,
                 [this, area](QPoint at) { Open(area->mapToGlobal(at)); });
     }
-    // Taken before the focused box sees them, so that they open this menu and not its own.
-    for (QKeySequence key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* shortcut = new QShortcut(key, window);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            const QWidget* focused = QApplication::focusWidget();
-            Open(focused ? focused->mapToGlobal(QPoint(0, focused->height()))
-                         : this->window->mapToGlobal(QPoint()));
-        });
+    // The menu key reaches the focused control as a context menu request, which a text box
+    // would answer with its own menu; Shift+F10 comes as a key on some desktops.
+    window->installEventFilter(this);
+    for (QWidget* control : window->findChildren<QWidget*>())
+        control->installEventFilter(this);
+    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window);
+    connect(shiftF10, &QShortcut::activated, this, &ReadingMenu::OpenAtFocus);
+}
+
+bool ReadingMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        OpenAtFocus();
+        return true;
     }
+    return QObject::eventFilter(watched, event);
 }
 
 void ReadingMenu::SetReading(std::optional<Reading> shown)
@@ -89,6 +123,13 @@ void ReadingMenu::SetReading(std::optional<Reading> shown)
     reading = std::move(shown);
     for (QAction* action : items)
         action->setEnabled(reading.has_value());
+}
+
+void ReadingMenu::OpenAtFocus()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    Open(focused ? focused->mapToGlobal(QPoint(0, focused->height()))
+                 : window->mapToGlobal(QPoint()));
 }
 
 void ReadingMenu::Open(QPoint globalPosition)
@@ -117,10 +158,7 @@ void ReadingMenu::SavePicture()
 {
     if (!reading)
         return;
-    const QString suggested =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-            .filePath(PictureFileName(*reading));
-    const QString path = askSavePath(suggested);
+    const QString path = askSavePath(SuggestedPath(PictureFileName(*reading)));
     if (!path.isEmpty() && !WritePng(WindowPicture(), path))
         view.ShowWarning(ToU16(QString::fromUtf16(SaveFailed).arg(QDir::toNativeSeparators(path))),
                          PredictMessages::Title);

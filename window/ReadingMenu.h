@@ -31,7 +31,11 @@ public:
     // declines. The desktop's file dialog, unless a test sets another.
     std::function<QString(const QString& suggested)> askSavePath;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void OpenAtFocus();
     void Open(QPoint globalPosition);
     void CopyText();
     void CopyPicture();
