@@ -23,6 +23,7 @@ Horvane::Horvane(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     using namespace WindowLayout;
+    ThaiFonts::UseBundledFaces();
     QApplication::setFont(ToQFont(ToolkitFont));
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));

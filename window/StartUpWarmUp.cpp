@@ -22,6 +22,7 @@ void Load()
 
 StartUpWarmUp::StartUpWarmUp() : loader(QThread::create(Load))
 {
+    ThaiFonts::UseBundledDictionary();
     loader->start();
 }
 

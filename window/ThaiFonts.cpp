@@ -5,6 +5,15 @@
 #include <QHash>
 #include <QTextBoundaryFinder>
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <QFileInfo>
+
+#include <windows.h>
+
+#include <array>
+#endif
+
 namespace ThaiFonts {
 namespace {
 
@@ -54,6 +63,16 @@ bool MayBreakBetween(QChar before, QChar after)
     return a != 0x0E30 && a != 0x0E32 && a != 0x0E33 && a != 0x0E45 && a != 0x0E46 && a != 0x0E2F;
 }
 
+#ifdef Q_OS_WIN
+// The folder of horvane.exe, known before the application object exists.
+QDir ProgramFolder()
+{
+    std::array<wchar_t, 32768> path;
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+    return QFileInfo(QString::fromWCharArray(path.data(), length)).absoluteDir();
+}
+#endif
+
 struct Choice
 {
     QString family;
@@ -70,7 +89,7 @@ Choice ChoiceFor(const QString& family)
             const QString candidate = QString::fromLatin1(substitute.family);
             if (chosen.contains(design))
                 continue;
-            if (QFontDatabase::hasFamily(design))
+            if (QFontDatabase::writingSystems(design).contains(QFontDatabase::Thai))
                 chosen.insert(design, {design, 1.0});
             else if (QFontDatabase::hasFamily(candidate))
                 chosen.insert(design, {candidate, substitute.sizeScale});
@@ -81,6 +100,23 @@ Choice ChoiceFor(const QString& family)
 }
 
 } // namespace
+
+void UseBundledDictionary()
+{
+#ifdef Q_OS_WIN
+    if (!qEnvironmentVariableIsSet("LIBTHAI_DICTDIR"))
+        qputenv("LIBTHAI_DICTDIR", QDir::toNativeSeparators(ProgramFolder().path()).toLocal8Bit());
+#endif
+}
+
+void UseBundledFaces()
+{
+#ifdef Q_OS_WIN
+    const QDir fonts(ProgramFolder().filePath(QStringLiteral("fonts")));
+    for (const QString& name : fonts.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
+#endif
+}
 
 QFont DesignFont(const QString& family, double points, bool bold)
 {

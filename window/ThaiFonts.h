@@ -3,12 +3,20 @@
 #include <QFont>
 #include <QString>
 
-// Thai text on Linux: fonts for the Windows families the design names, and line breaks.
+// Thai text: fonts for the Windows families the design names, and line breaks.
 namespace ThaiFonts {
 
-// A font of the design; where the named family is missing, the first installed font that
-// shows Thai and stands in for it, at the size that takes the same room. Latin punctuation
-// and digits the Thai face lacks come from one Latin face of no greater line height.
+// The Windows build carries libthai's dictionary and the Thai faces in the program's folder;
+// these two make them usable. On Linux the system provides both, and they do nothing.
+// Before the first Thai line break:
+void UseBundledDictionary();
+// Before the first font is chosen, once the application object exists:
+void UseBundledFaces();
+
+// A font of the design; where the named family is missing or cannot show Thai (as Windows'
+// own "MS Sans Serif"), the first available font that shows Thai and stands in for it, at the
+// size that takes the same room. Latin punctuation and digits the Thai face lacks come from
+// one Latin face of no greater line height.
 QFont DesignFont(const QString& family, double points, bool bold);
 
 // Inserts break opportunities between Thai letters when the toolkit cannot find Thai word
