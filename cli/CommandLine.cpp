@@ -7,17 +7,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QStringList>
 
 namespace {
-
-QStringList Arguments(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
 
 int UsageError(const QString& fault)
 {
@@ -39,7 +30,7 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
     QCommandLineParser parser;
     parser.addOptions({help, version, sex, age, json});
 
-    if (!parser.parse(Arguments(argc, argv)))
+    if (!parser.parse(ProgramArguments(argc, argv)))
         return UsageError(CommandLineTexts::BadOption.arg(parser.errorText()));
     if (!parser.positionalArguments().isEmpty())
         return UsageError(CommandLineTexts::NotAnOption.arg(parser.positionalArguments().first()));

@@ -1,8 +1,13 @@
-// Every line the program writes to a terminal goes through these two functions, so a platform
-// whose console needs setting up before the first line has one place to do it.
+// Every line the program writes to a terminal goes through these two functions, and its
+// arguments are read here, so a platform whose console needs setting up before the first line
+// has one place to do it.
 #pragma once
 
+#include <QStringList>
 #include <QStringView>
+
+// The program's arguments, its own name first, as the user typed them.
+QStringList ProgramArguments(int argc, char* argv[]);
 
 void PrintOut(QStringView line);
 void PrintError(QStringView line);
