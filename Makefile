@@ -1,6 +1,6 @@
 # Thin front door over the CMake presets; see README.md. The targets install nothing:
 # `scripts/install-deps` (or `make deps`) does that, once, before them.
-.PHONY: deps build run test package sanitize fuzz
+.PHONY: deps build run test package sanitize fuzz windows-deps windows windows-check
 
 deps:
 	scripts/install-deps
@@ -34,3 +34,15 @@ fuzz:
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 build-fuzz/fuzz/predict_fuzzer \
 	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
 	    -artifact_prefix=build-fuzz/artifacts/ "$$corpus"
+
+# The Windows zip, cross-built with MinGW-w64 and checked under wine; see README.md. Qt for
+# Windows and the other sources are built once into WINDOWS_CACHE and reused from there.
+WINDOWS_CACHE ?= $(HOME)/.cache/horvane-windows
+windows-deps:
+	windows/install-deps
+
+windows:
+	windows/build $(WINDOWS_CACHE)
+
+windows-check: windows build
+	windows/check build-windows/horvane-*-windows-x86_64.zip build/horvane
