@@ -52,6 +52,7 @@ private slots:
     void exitEndsTheEventLoop();
 
     void buttonsHaveAnOrangeFaceOnEveryStyle();
+    void textsStayReadableUnderADarkScheme();
     void everyResultFitsTheResultArea();
     void everyCaptionFitsItsControl();
     void everyControlDrawsThai();
@@ -248,6 +249,46 @@ void HorvaneTest::buttonsHaveAnOrangeFaceOnEveryStyle()
     QApplication::setStyle(original);
 }
 
+// The first and last rows of dark ink within the rectangle of the image.
+std::pair<int, int> inkRows(const QImage& image, const QRect& within)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    return {top, bottom};
+}
+
+// Whether the widget, inset from its frame, shows dark ink on a light face.
+bool showsDarkInkOnALightFace(QWidget* widget)
+{
+    const QImage shown = widget->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect inside = QRect(QPoint(4, 4) * ratio, shown.size() - QSize(8, 8) * ratio);
+    return qGray(shown.pixel(inside.topLeft())) > 140 && inkRows(shown, inside).first >= 0;
+}
+
+void HorvaneTest::textsStayReadableUnderADarkScheme()
+{
+    const QPalette original = QApplication::palette();
+    QApplication::setPalette(QPalette(QColor(53, 53, 53), QColor(35, 35, 35)));
+    QCOMPARE(QApplication::palette().color(QPalette::Text), QColor(Qt::white));
+    close();
+    QVERIFY(open());
+    control<QComboBox>("Combo1")->setEditText(u"ชาย"_qs);
+    control<QLineEdit>("Text1")->setText(u"25"_qs);
+    QStringList unreadable;
+    for (const char* name : {"Combo1", "Text1", "Command1", "Command2", "Command3"})
+        if (!showsDarkInkOnALightFace(control<QWidget>(name)))
+            unreadable << QLatin1String(name);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u", ")));
+    QApplication::setPalette(original);
+}
+
 void HorvaneTest::everyResultFitsTheResultArea()
 {
     auto* label = control<QLabel>("Label4");
@@ -328,20 +369,6 @@ void HorvaneTest::theSexBoxAndTheToolkitsWindowsWriteInTheDesignFace()
     const auto warning = dismissingWarning([&] { predict(QString(), QString()); });
     QVERIFY(warning);
     QCOMPARE(warning->face, face);
-}
-
-// The first and last rows of dark ink within the rectangle of the image.
-std::pair<int, int> inkRows(const QImage& image, const QRect& within)
-{
-    int top = -1;
-    int bottom = -1;
-    for (int y = within.top(); y <= within.bottom(); ++y)
-        for (int x = within.left(); x <= within.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 100) {
-                top = top < 0 ? y : top;
-                bottom = y;
-            }
-    return {top, bottom};
 }
 
 void HorvaneTest::theSexSitsOnTheSameBaselineAsTheAge()

@@ -14,6 +14,13 @@ inline constexpr QRgb Blue = qRgb(0, 0, 255);
 inline constexpr QRgb White = qRgb(255, 255, 255);
 inline constexpr QRgb Black = qRgb(0, 0, 0);
 
+// Where the design leaves a colour to the toolkit: a light scheme of our own, so that a dark
+// desktop scheme cannot put white text on the white age box or the orange buttons.
+inline constexpr QRgb ButtonFace = qRgb(240, 240, 240);
+inline constexpr QRgb Selection = qRgb(0, 120, 215);
+inline constexpr QRgb TooltipYellow = qRgb(255, 255, 225);
+inline constexpr QRgb GreyText = qRgb(120, 120, 120);
+
 // The colour as a style sheet writes it, "#rrggbb".
 inline QString InStyleSheet(QRgb colour)
 {

@@ -25,6 +25,7 @@ Horvane::Horvane(QWidget* parent)
     using namespace WindowLayout;
     ThaiFonts::UseBundledFaces();
     QApplication::setFont(ToQFont(ToolkitFont));
+    QApplication::setPalette(ToolkitPalette());
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));
     setWindowIcon(PrebuiltPictures::WindowIcon());

@@ -96,6 +96,23 @@ QString StyleSheet(const Control& control)
     return style;
 }
 
+QPalette ToolkitPalette()
+{
+    // Derives black text on white fields from the light window colour; the rest is set here.
+    QPalette palette{QColor(ButtonFace), QColor(PaleYellow)};
+    palette.setColor(QPalette::Highlight, QColor(Selection));
+    palette.setColor(QPalette::HighlightedText, QColor(White));
+    palette.setColor(QPalette::ToolTipBase, QColor(TooltipYellow));
+    palette.setColor(QPalette::ToolTipText, QColor(Black));
+    palette.setColor(QPalette::PlaceholderText, QColor(GreyText));
+    palette.setColor(QPalette::AlternateBase, QColor(ButtonFace));
+    palette.setColor(QPalette::Link, QColor(Blue));
+    palette.setColor(QPalette::LinkVisited, QColor(Blue));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(GreyText));
+    return palette;
+}
+
 QFont ToQFont(const Font& font)
 {
     return ThaiFonts::DesignFont(QString::fromUtf16(font.family), font.points, font.bold);

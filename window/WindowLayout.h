@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -42,8 +43,10 @@ struct Font
     bool bold;
 };
 
-// What the toolkit's own windows write in: the warning boxes, the tooltip, the edit menus.
+// What the toolkit's own windows, and the parts of the controls the design leaves to it, write
+// in: the warning boxes, the tooltip, the edit menus. The same on every desktop.
 inline constexpr Font ToolkitFont = {u"MS Sans Serif", 8.25, false};
+QPalette ToolkitPalette();
 
 QFont ToQFont(const Font& font);
 
