@@ -10,6 +10,7 @@
 #include "WindowLayout.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -45,6 +46,7 @@ private slots:
     void warningsTellWhatIsWrong_data();
     void warningsTellWhatIsWrong();
     void clearEmptiesInputsAndResultButKeepsTheColour();
+    void theAgeBoxTakesTextOfAnyLength();
     void accessKeysPressTheButtons_data();
     void accessKeysPressTheButtons();
     void enterAndEscapePressNothing();
@@ -170,6 +172,21 @@ void HorvaneTest::clearEmptiesInputsAndResultButKeepsTheColour()
     dismissingWarning([&] { predict(u"ชาย"_qs, u"3"_qs); });
     QCOMPARE(ToU16(control<QLabel>("Label4")->text()), DesignTexts::Result(Cell::SeveredNeck));
     QCOMPARE(resultColour(), QColor(0, 128, 0));
+}
+
+void HorvaneTest::theAgeBoxTakesTextOfAnyLength()
+{
+    control<QComboBox>("Combo1")->setEditText(u"ชาย"_qs);
+    auto* age = control<QLineEdit>("Text1");
+    const QString pasted(100000, u'1');
+    QApplication::clipboard()->setText(pasted);
+    age->setFocus();
+    QTest::keyClick(age, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(age->text().size(), pasted.size());
+    const auto warning = dismissingWarning(
+        [&] { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); });
+    QVERIFY(warning);
+    QCOMPARE(ToU16(warning->text), DesignTexts::AgeOutOfRange);
 }
 
 void HorvaneTest::accessKeysPressTheButtons_data()

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace WindowLayout {
@@ -168,6 +169,7 @@ QWidget* Create(const Control& control, QWidget* window)
     case Kind::LineEdit: {
         auto* edit = new QLineEdit(text, window);
         edit->setAlignment(control.alignment);
+        edit->setMaxLength(std::numeric_limits<int>::max()); // the design sets no limit
         widget = edit;
         break;
     }
