@@ -34,7 +34,7 @@ Horvane::Horvane(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     const QRect client = ToPixels(WindowPlacement);
     setFixedSize(client.size());
-    move(client.topLeft());
+    move(FirstPosition(screen()->availableGeometry()));
 
     for (const Control& control : Controls)
         Create(control, this);
@@ -60,6 +60,20 @@ Horvane::Horvane(QWidget* parent)
     connect(Find<QPushButton>("Command3"), &QPushButton::clicked, this, &Horvane::Command3Click);
 
     Load();
+}
+
+// Some window managers resize or fill the screen with a fixed-size window all the same: the
+// controls then stay together in the middle of whatever room they are given.
+void Horvane::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize designed = WindowLayout::ToPixels(WindowLayout::WindowPlacement).size();
+    const QPoint offset(std::max(0, width() - designed.width()) / 2,
+                        std::max(0, height() - designed.height()) / 2);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow())
+            control->move(control->pos() + offset - layoutOffset);
+    layoutOffset = offset;
 }
 
 void Horvane::SetUpKeyboard()

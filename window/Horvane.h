@@ -27,6 +27,9 @@ public:
     void SetResultColour(FortuneWheel::Colour colour) override;
     void SetResultText(std::u16string_view text) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void SetUpKeyboard();
     void DescribeForAssistiveTechnology();
@@ -44,6 +47,7 @@ private:
     QLabel* Label4 = nullptr;
     WheelMark* wheelMark = nullptr;
     ReadingMenu* readingMenu = nullptr;
+    QPoint layoutOffset; // of the controls from their designed places
     PredictCommand predict{*this};
     bool resultShown = false; // by the Predict under way
 };

@@ -69,6 +69,18 @@ QRect ToPixels(Twips twips)
     return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
 }
 
+QPoint FirstPosition(QRect available)
+{
+    const QRect client = ToPixels(WindowPlacement);
+    const QPoint designed = client.topLeft();
+    const QSize frame = client.size() + TypicalFrame;
+    const auto within = [](int wanted, int size, int first, int room) {
+        return std::max(first, std::min(wanted, first + room - size));
+    };
+    return {within(designed.x(), frame.width(), available.left(), available.width()),
+            within(designed.y(), frame.height(), available.top(), available.height())};
+}
+
 const Control& Row(const char* name)
 {
     for (const Control& control : Controls)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -78,6 +79,13 @@ struct Control
 inline constexpr auto Title = u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี (Quendra 3.0 Demo) ";
 // Where the window first stands on the screen, and the size of its client area.
 inline constexpr Twips WindowPlacement = {3105, 585, 6240, 7965};
+
+// Where the window's frame first stands within the screen's available area: at the design's
+// position where it fits there, else moved in as far as it needs to be; a frame larger than
+// the area keeps its top and left edges on it. The frame is not known before the window
+// manager has drawn it, so a title bar and borders as most draw them are allowed for.
+QPoint FirstPosition(QRect available);
+inline constexpr QSize TypicalFrame = {8, 32};
 
 extern const std::array<Control, 11> Controls;
 
