@@ -12,10 +12,12 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -65,6 +67,8 @@ private slots:
     void theSexSitsOnTheSameBaselineAsTheAge();
     void everyPredictionKeepsEvenLineSpacing();
     void theTitleIsCentredInItsBanner();
+    void theInputBoxesEditMenuIsThai_data();
+    void theInputBoxesEditMenuIsThai();
     void resultsWrapWithoutTheToolkitsThaiBreaks();
     void wheelRingShowsEachCellsColour();
     void wheelIsDrawnAtTheScreensPixelDensity();
@@ -489,6 +493,42 @@ void HorvaneTest::theTitleIsCentredInItsBanner()
     const int below = shown.height() - 1 - bottom;
     QVERIFY2(above > 0 && std::abs(above - below) <= ratio,
              qPrintable(u"%1 px above the ink, %2 below"_qs.arg(above).arg(below)));
+}
+
+void HorvaneTest::theInputBoxesEditMenuIsThai_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("sex box") << u"Combo1"_qs;
+    QTest::newRow("age box") << u"Text1"_qs;
+}
+
+void HorvaneTest::theInputBoxesEditMenuIsThai()
+{
+    QFETCH(QString, box);
+    QWidget* input = control<QWidget>(qPrintable(box));
+    if (auto* combo = qobject_cast<QComboBox*>(input))
+        input = combo->lineEdit();
+    const QPoint at(5, 5);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, input->mapToGlobal(at));
+    QApplication::sendEvent(input, &rightClick);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    // What each entry says, without its access key in brackets and its shortcut.
+    const QRegularExpression accessKey(u"\\(&.\\)"_qs);
+    const QRegularExpression latin(u"[A-Za-z]"_qs);
+    QStringList entries;
+    QStringList english;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString said = action->text().section(u'\t', 0, 0).remove(accessKey);
+        entries << said;
+        if (said.isEmpty() || said.contains(latin))
+            english << action->text();
+    }
+    menu->close();
+    QCOMPARE(entries.size(), 7);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u", ")));
 }
 
 // Without libthai, lines break only at spaces and at the zero-width spaces the fallback inserts:

@@ -26,6 +26,7 @@ Horvane::Horvane(QWidget* parent)
     ThaiFonts::UseBundledFaces();
     QApplication::setFont(ToQFont(ToolkitFont));
     QApplication::setPalette(ToolkitPalette());
+    QCoreApplication::installTranslator(&toolkitTexts);
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));
     setWindowIcon(PrebuiltPictures::WindowIcon());

@@ -5,6 +5,7 @@
 #include "PredictCommand.h"
 #include "PredictView.h"
 #include "Reading.h"
+#include "ToolkitTexts.h"
 
 #include <QWidget>
 
@@ -49,5 +50,6 @@ private:
     ReadingMenu* readingMenu = nullptr;
     QPoint layoutOffset; // of the controls from their designed places
     PredictCommand predict{*this};
-    bool resultShown = false; // by the Predict under way
+    ToolkitTexts toolkitTexts; // installed while the window lives
+    bool resultShown = false;  // by the Predict under way
 };
