@@ -45,18 +45,16 @@ void WheelMark::Show(std::optional<FortuneWheel::Cell> cell)
 void WheelMark::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Piece by piece, whole device pixels each: a plain copy, where one draw of the whole
-    // pixmap through the clip costs about as much as the rest of a Predict.
     const QPixmap& wheel = WheelBeneath();
-    const qreal ratio = wheel.devicePixelRatio();
+    const Drawn* mark = marked ? &Mark(*marked) : nullptr;
+    // One rectangle at a time: through a clip of one rectangle the raster engine copies the
+    // pixels line by line, where through a clip of several it hands the spans to a thread pool
+    // and waits for it, which costs about as much as the rest of a Predict.
     for (const QRect& piece : event->region()) {
-        const QRect pixels =
-            QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio).toAlignedRect();
-        painter.drawPixmap(QRectF(pixels.topLeft() / ratio, pixels.size() / ratio), wheel, pixels);
-    }
-    if (marked) {
-        const Drawn& mark = Mark(*marked);
-        painter.drawImage(mark.at, mark.image);
+        painter.setClipRect(piece);
+        painter.drawPixmap(QPointF(), wheel);
+        if (mark)
+            painter.drawImage(mark->at, mark->image);
     }
 }
 
