@@ -38,7 +38,11 @@ QImage Wheel(const QString& cellsDir, qreal ratio)
             everyPictogram = everyPictogram && pictogram.isValid();
             pictogram.render(&painter, box);
         });
-    return everyPictogram ? wheel : QImage();
+    // The wheel covers its whole picture. Kept without an alpha channel, its pixels are the
+    // screen's own format, so the window shows them without copying them first.
+    const QImage opaque = wheel.convertToFormat(QImage::Format_RGB32);
+    const bool covered = opaque.convertToFormat(wheel.format()) == wheel;
+    return everyPictogram && covered ? opaque : QImage();
 }
 
 QImage Icon(const QString& file)
@@ -49,8 +53,7 @@ QImage Icon(const QString& file)
 
 const char* FormatName(QImage::Format format)
 {
-    return format == QImage::Format_ARGB32_Premultiplied ? "QImage::Format_ARGB32_Premultiplied"
-                                                         : "QImage::Format_ARGB32";
+    return format == QImage::Format_RGB32 ? "QImage::Format_RGB32" : "QImage::Format_ARGB32";
 }
 
 // Writes the pictures as the list of that name; false when the file cannot be written.
