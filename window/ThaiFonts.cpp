@@ -79,19 +79,24 @@ struct Choice
     double sizeScale;
 };
 
-// Asks the font database once per design family, on first use, from whichever thread.
+// Asks the font database once per design family, on first use, from whichever thread. By the
+// families it lists: asking whether it has a family would have fontconfig work out the
+// substitutes for the name each time.
 Choice ChoiceFor(const QString& family)
 {
     static const QHash<QString, Choice> choices = [] {
+        const auto showsThai = [](const QString& name) {
+            return QFontDatabase::writingSystems(name).contains(QFontDatabase::Thai);
+        };
         QHash<QString, Choice> chosen;
         for (const Substitute& substitute : Substitutes) {
             const QString design = QString::fromLatin1(substitute.insteadOf);
             const QString candidate = QString::fromLatin1(substitute.family);
             if (chosen.contains(design))
                 continue;
-            if (QFontDatabase::writingSystems(design).contains(QFontDatabase::Thai))
+            if (showsThai(design))
                 chosen.insert(design, {design, 1.0});
-            else if (QFontDatabase::hasFamily(candidate))
+            else if (showsThai(candidate))
                 chosen.insert(design, {candidate, substitute.sizeScale});
         }
         return chosen;
