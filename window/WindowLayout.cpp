@@ -156,6 +156,23 @@ void SetTextColour(QWidget* widget, QRgb colour)
     widget->setPalette(palette);
 }
 
+namespace {
+
+// Placed, styled and given its font before its contents: a control without a size works one
+// out from its contents, and a new font or style lays them out again, all for nothing.
+template <typename Widget, typename... Arguments>
+Widget* Placed(const Control& control, Arguments... arguments)
+{
+    auto* widget = new Widget(arguments...);
+    widget->setGeometry(ToPixels(control.place));
+    widget->setStyleSheet(StyleSheet(control));
+    if (control.font)
+        widget->setFont(ToQFont(*control.font));
+    return widget;
+}
+
+} // namespace
+
 QWidget* Create(const Control& control, QWidget* window)
 {
     const QString text = QString::fromUtf16(control.text);
@@ -163,7 +180,7 @@ QWidget* Create(const Control& control, QWidget* window)
     switch (control.kind) {
     case Kind::Label:
     case Kind::Picture: {
-        auto* label = new QLabel(text, window);
+        auto* label = Placed<QLabel>(control, text, window);
         label->setAlignment(control.alignment);
         label->setWordWrap(control.extras & WordWrap);
         label->setScaledContents(control.kind == Kind::Picture);
@@ -171,41 +188,40 @@ QWidget* Create(const Control& control, QWidget* window)
         break;
     }
     case Kind::ComboBox: {
-        auto* combo = new QComboBox(window);
+        auto* combo = Placed<QComboBox>(control, window);
+        // Made editable with its items in and none chosen, so that its edit field starts
+        // empty and lays out no text the window does not show.
+        combo->addItems(text.split(u'\n'));
+        combo->setCurrentIndex(-1);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(text.split(u'\n'));
         widget = combo;
         break;
     }
     case Kind::LineEdit: {
-        auto* edit = new QLineEdit(text, window);
+        auto* edit = Placed<QLineEdit>(control, text, window);
         edit->setAlignment(control.alignment);
         edit->setMaxLength(std::numeric_limits<int>::max()); // the design sets no limit
         widget = edit;
         break;
     }
     case Kind::Button: {
-        auto* button = new QPushButton(text, window);
+        auto* button = Placed<QPushButton>(control, text, window);
         button->setAutoDefault(false);
         widget = button;
         break;
     }
     }
     widget->setObjectName(QString::fromLatin1(control.name));
-    widget->setGeometry(ToPixels(control.place));
-    widget->setStyleSheet(StyleSheet(control));
     if (control.textColour)
         SetTextColour(widget, *control.textColour);
     if (control.toolTip)
         widget->setToolTip(QString::fromUtf16(control.toolTip));
-    if (control.font) {
-        // Under the window's style sheet a child does not inherit its parent's font: without
-        // its own, the combo box's edit field would write in the application's font.
-        widget->setFont(ToQFont(*control.font));
+    // Under the window's style sheet a child does not inherit its parent's font: without its
+    // own, the combo box's edit field would write in the application's font.
+    if (control.font)
         for (QWidget* part : widget->findChildren<QWidget*>())
             part->setFont(widget->font());
-    }
     if (control.extras & InkCentred)
         CentreInk(qobject_cast<QLabel*>(widget));
     return widget;
