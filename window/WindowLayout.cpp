@@ -111,8 +111,9 @@ QString StyleSheet(const Control& control)
 
 QPalette ToolkitPalette()
 {
-    // Derives black text on white fields from the light window colour; the rest is set here.
-    QPalette palette{QColor(ButtonFace), QColor(PaleYellow)};
+    // Derives black text on white fields from the light grey of buttons and dialogs; the rest
+    // is set here. The window's own pale yellow is its style sheet's.
+    QPalette palette{QColor(ButtonFace), QColor(ButtonFace)};
     palette.setColor(QPalette::Highlight, QColor(Selection));
     palette.setColor(QPalette::HighlightedText, QColor(White));
     palette.setColor(QPalette::ToolTipBase, QColor(TooltipYellow));
