@@ -1,5 +1,6 @@
 #include "Horvane.h"
 
+#include "Accessibility.h"
 #include "DesignColours.h"
 #include "PrebuiltPictures.h"
 #include "QtText.h"
@@ -23,6 +24,7 @@ Horvane::Horvane(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     using namespace WindowLayout;
+    Accessibility::Install();
     ThaiFonts::UseBundledFaces();
     QApplication::setFont(ToQFont(ToolkitFont));
     QApplication::setPalette(ToolkitPalette());

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <QDir>
 #include <QFileInfo>
@@ -72,6 +74,18 @@ QDir ProgramFolder()
     return QFileInfo(QString::fromWCharArray(path.data(), length)).absoluteDir();
 }
 #endif
+
+// Where Thai words may start inside a run of Thai letters, when the toolkit cannot tell.
+QList<qsizetype> ThaiWordStarts(const QString& text)
+{
+    QList<qsizetype> starts;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype position = graphemes.toNextBoundary(); position > 0 && position < text.size();
+         position = graphemes.toNextBoundary())
+        if (MayBreakBetween(text[position - 1], text[position]))
+            starts.append(position);
+    return starts;
+}
 
 struct Choice
 {
@@ -150,16 +164,31 @@ QString Wrappable(const QString& text, bool toolkitBreaksThai)
     constexpr QChar ZeroWidthSpace(0x200B);
     QString result;
     result.reserve(text.size() * 2);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (graphemes.toNextBoundary() != -1) {
-        const qsizetype end = graphemes.position();
-        if (start > 0 && MayBreakBetween(text[start - 1], text[start]))
-            result += ZeroWidthSpace;
-        result += QStringView(text).sliced(start, end - start);
-        start = end;
+    qsizetype from = 0;
+    for (qsizetype wordStart : ThaiWordStarts(text)) {
+        result += QStringView(text).sliced(from, wordStart - from);
+        result += ZeroWidthSpace;
+        from = wordStart;
     }
+    result += QStringView(text).sliced(from);
     return result;
+}
+
+QList<qsizetype> LineBreaks(const QString& text)
+{
+    QList<qsizetype> breaks{0};
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    for (qsizetype position = lines.toNextBoundary(); position > 0;
+         position = lines.toNextBoundary())
+        breaks.append(position);
+    if (breaks.last() != text.size())
+        breaks.append(text.size());
+    if (!ToolkitBreaksThai()) {
+        breaks += ThaiWordStarts(text);
+        std::sort(breaks.begin(), breaks.end());
+        breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    }
+    return breaks;
 }
 
 } // namespace ThaiFonts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 
 // Thai text: fonts for the Windows families the design names, and line breaks.
@@ -23,5 +24,8 @@ QFont DesignFont(const QString& family, double points, bool bold);
 // boundaries itself (libthai missing), so long Thai lines still wrap instead of running off.
 QString Wrappable(const QString& text, bool toolkitBreaksThai);
 bool ToolkitBreaksThai();
+
+// Where a line of the text may break, as the window wraps it: from 0 to the text's length.
+QList<qsizetype> LineBreaks(const QString& text);
 
 } // namespace ThaiFonts

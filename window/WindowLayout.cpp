@@ -1,11 +1,11 @@
 #include "WindowLayout.h"
 
 #include "DesignColours.h"
+#include "TextBox.h"
 #include "ThaiFonts.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainterPath>
 #include <QPushButton>
 
@@ -194,13 +194,13 @@ QWidget* Create(const Control& control, QWidget* window)
         // empty and lays out no text the window does not show.
         combo->addItems(text.split(u'\n'));
         combo->setCurrentIndex(-1);
-        combo->setEditable(true);
+        combo->setLineEdit(new TextBox(combo));
         combo->setInsertPolicy(QComboBox::NoInsert);
         widget = combo;
         break;
     }
     case Kind::LineEdit: {
-        auto* edit = Placed<QLineEdit>(control, text, window);
+        auto* edit = Placed<TextBox>(control, text, window);
         edit->setAlignment(control.alignment);
         edit->setMaxLength(std::numeric_limits<int>::max()); // the design sets no limit
         widget = edit;
