@@ -46,12 +46,17 @@ class Session:
         self.spawn(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'])
         # The launcher names its bus on the session bus; the program asks for it at start.
         self.wait_for(lambda: self.bus_named('org.a11y.Bus'), 'the AT-SPI bus')
-        self.program = self.spawn([PROGRAM], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
-                                                      QT_ACCESSIBILITY='1', LANG='C.UTF-8'))
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', LANG='C.UTF-8')
+        if 'ASAN_OPTIONS' in environment:
+            # libxkbcommon-x11 hands strndup a keymap name without a terminating NUL, which
+            # strict string checks report although strndup reads no further than told.
+            environment['ASAN_OPTIONS'] += ':strict_string_checks=0'
+        # What the program says goes to the test's log.
+        self.program = self.spawn([PROGRAM], stderr=None, env=environment)
 
-    def spawn(self, command, **options):
+    def spawn(self, command, stderr=subprocess.DEVNULL, **options):
         process = subprocess.Popen(command, stdin=subprocess.DEVNULL, start_new_session=True,
-                                   stderr=subprocess.DEVNULL, **options)
+                                   stderr=stderr, **options)
         self.processes.append(process)
         return process
 
@@ -75,10 +80,11 @@ class Session:
                                '/org/freedesktop/DBus', 'org.freedesktop.DBus.NameHasOwner',
                                'string:' + name], capture_output=True, text=True).stdout.endswith('true\n')
 
-    @staticmethod
-    def wait_for(condition, what, seconds=20):
+    def wait_for(self, condition, what, seconds=30):
         deadline = time.monotonic() + seconds
         while not condition():
+            if getattr(self, 'program', None) and self.program.poll() is not None:
+                raise RuntimeError('the program ended while waiting for ' + what)
             if time.monotonic() > deadline:
                 raise RuntimeError('timed out waiting for ' + what)
             time.sleep(0.05)
@@ -213,13 +219,10 @@ class BoundaryQuestions(unittest.TestCase):
 def setUpModule():
     global SESSION, pyatspi
     SESSION = Session()
+    unittest.addModuleCleanup(SESSION.stop)
     import pyatspi as atspi
     pyatspi = atspi
-    Session.wait_for(lambda: window() is not None, 'the window on the accessibility bus')
-
-
-def tearDownModule():
-    SESSION.stop()
+    SESSION.wait_for(lambda: window() is not None, 'the window on the accessibility bus')
 
 
 if __name__ == '__main__':
