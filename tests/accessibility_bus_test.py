@@ -5,7 +5,7 @@ Starts the real window under its own Xvfb, D-Bus session and AT-SPI bus and ques
 through pyatspi. Every question runs under a watchdog: a program that stops answering fails
 the test at once instead of stalling it. Usage: accessibility_bus_test.py PROGRAM
 """
-import os, shutil, signal, subprocess, sys, tempfile, threading, time, unittest, warnings
+import ctypes, os, shutil, signal, subprocess, sys, tempfile, threading, time, unittest, warnings
 
 PROGRAM = None
 ANSWER_SECONDS = 5  # far more than any answer takes; a hung program never answers
@@ -74,6 +74,29 @@ class Session:
         os.close(read)
         return ':' + number.strip().decode()
 
+    def activate_window(self):
+        """Gives the program's window the keyboard, as a window manager would on a click."""
+        x = ctypes.CDLL('libX11.so.6')
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.POINTER(ctypes.c_ulong)] * 2 + [
+            ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)), ctypes.POINTER(ctypes.c_uint)]
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p]
+        x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+        display = x.XOpenDisplay(None)
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        x.XQueryTree(display, x.XDefaultRootWindow(display), ctypes.byref(root), ctypes.byref(parent),
+                     ctypes.byref(children), ctypes.byref(count))
+        attributes = ctypes.create_string_buffer(256)  # XWindowAttributes; map_state at byte 92
+        for i in range(count.value):
+            x.XGetWindowAttributes(display, children[i], attributes)
+            if ctypes.c_int.from_buffer(attributes, 92).value == 2:  # IsViewable
+                x.XSetInputFocus(display, children[i], 2, 0)  # RevertToParent, CurrentTime
+        x.XCloseDisplay(ctypes.c_void_p(display))
+
     @staticmethod
     def bus_named(name):
         return subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus',
@@ -136,9 +159,9 @@ def window():
     return None
 
 
-def find(root, role, name=None):
+def find(root, role, name=None, test=lambda accessible: True):
     for accessible in walk(root):
-        if accessible.getRole() == role and (name is None or accessible.name == name):
+        if accessible.getRole() == role and (name is None or accessible.name == name) and test(accessible):
             return accessible
     raise AssertionError('no accessible of role %s named %r' % (role, name))
 
@@ -159,6 +182,19 @@ def press(accessible):
     action = accessible.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     ask('press', lambda: action.doAction(names.index('Press')))
+
+
+# Keycodes of the X server's default keymap.
+ALT_L, LATIN_M = 64, 58
+
+
+def key_combination(*keycodes):
+    """Presses the keys in order and lets them go in reverse, as fingers do."""
+    from gi.repository import Atspi
+    for keycode in keycodes:
+        ask('key press', lambda: Atspi.generate_keyboard_event(keycode, None, Atspi.KeySynthType.PRESS))
+    for keycode in reversed(keycodes):
+        ask('key release', lambda: Atspi.generate_keyboard_event(keycode, None, Atspi.KeySynthType.RELEASE))
 
 
 BOUNDARIES = ['CHAR', 'WORD_START', 'WORD_END', 'SENTENCE_START', 'SENTENCE_END', 'LINE_START',
@@ -216,6 +252,104 @@ class BoundaryQuestions(unittest.TestCase):
                                     '%s %r run at %d: %d..%d' % (box_name, text, offset, start, end))
 
 
+class Announcements(unittest.TestCase):
+    """What the program tells the screen reader unasked: a prediction, an acknowledged Clear."""
+
+    def setUp(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.note, 'object:state-changed:showing')
+        frame = window()
+        self.boxes = text_boxes()
+        self.predict = find(frame, pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย')
+        self.result = find(frame, pyatspi.ROLE_LABEL, None, lambda label: label.description.startswith('ผลการทำนาย'))
+        events_for(0.2)
+
+    def tearDown(self):
+        pyatspi.Registry.deregisterEventListener(self.note, 'object:state-changed:showing')
+
+    def note(self, event):
+        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.heard.append(event.source.name)
+
+    def heard_after(self, action):
+        self.heard.clear()
+        action()
+        events_for(0.5)
+        return list(self.heard)
+
+    def fill_in(self, sex, age):
+        set_text(self.boxes['sex box'], sex)
+        set_text(self.boxes['age box'], age)
+
+    def test_a_prediction_is_heard_once_with_its_whole_text(self):
+        for focus in ['Predict', 'age box', 'sex box']:
+            self.fill_in('ชาย', '30')
+            target = self.predict if focus == 'Predict' else self.boxes[focus]
+            ask('focus', lambda: target.queryComponent().grabFocus())
+            SESSION.wait_for(lambda: target.getState().contains(pyatspi.STATE_FOCUSED), 'focus on ' + focus)
+            heard = self.heard_after(lambda: key_combination(ALT_L, LATIN_M))
+            self.assertEqual(len(heard), 1, 'focus on %s: heard %r' % (focus, heard))
+            shown = ask('result', lambda: self.result.name)
+            self.assertTrue(heard[0].startswith('ราหู     ชะตาของบุคคลชายหญิงผู้ใด'), heard[0])
+            self.assertTrue(heard[0].endswith(' ฯ'), heard[0])
+            self.assertNotIn(ZERO_WIDTH_SPACE, heard[0])
+            self.assertEqual(heard[0], shown.replace(ZERO_WIDTH_SPACE, ''))
+
+    def test_clear_is_acknowledged(self):
+        self.fill_in('หญิง', '2')
+        self.heard_after(lambda: press(self.predict))
+        clear = find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ลบ')
+        heard = self.heard_after(lambda: press(clear))
+        self.assertEqual(len(heard), 1, heard)
+        self.assertTrue(heard[0] and all('\u0e00' <= c <= '\u0e7f' or c == ' ' for c in heard[0]), heard)
+
+    def test_a_warning_is_no_announcement(self):
+        self.fill_in('ชาย', '0')
+        heard = self.heard_after(lambda: press(self.predict))
+        alert = find(pyatspi.Registry.getDesktop(0), pyatspi.ROLE_ALERT)
+        press(find(alert, pyatspi.ROLE_PUSH_BUTTON))
+        self.assertEqual(heard, [])
+
+
+class Names(unittest.TestCase):
+    """Names, roles and key bindings a screen reader reads out."""
+
+    def test_the_window_is_a_frame_named_by_its_title(self):
+        frame = window()
+        self.assertEqual(frame.getRole(), pyatspi.ROLE_FRAME)
+        self.assertTrue(frame.name.startswith('พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี'), frame.name)
+
+    def test_the_sex_box_keeps_its_name_when_a_sex_is_chosen(self):
+        sex_box = find(window(), pyatspi.ROLE_COMBO_BOX)
+        for sex in ['', 'ชาย', 'หญิง']:
+            set_text(text_boxes()['sex box'], sex)
+            self.assertEqual(ask('name', lambda: sex_box.name), 'เพศ')
+            self.assertEqual(ask('edit line name', lambda: text_boxes()['sex box'].name), 'เพศ')
+
+    def test_buttons_are_bound_to_their_thai_and_latin_keys(self):
+        for name, keys in [('ทำนาย', ['Alt+ท', 'Alt+M']), ('ลบ', ['Alt+ล', 'Alt+]']),
+                           ('ออก', ['Alt+อ', 'Alt+V'])]:
+            action = find(window(), pyatspi.ROLE_PUSH_BUTTON, name).queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            binding = ask('key binding', lambda: action.getKeyBinding(names.index('Press')))
+            self.assertEqual(binding.split(';'), keys)
+
+    def test_a_warning_is_an_alert_with_its_text_a_named_icon_and_ok(self):
+        set_text(text_boxes()['sex box'], 'ชาย')
+        set_text(text_boxes()['age box'], '0')
+        press(find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย'))
+        desktop = pyatspi.Registry.getDesktop(0)
+        SESSION.wait_for(lambda: any(a.getRole() == pyatspi.ROLE_ALERT for a in walk(desktop)), 'the warning')
+        alert = find(desktop, pyatspi.ROLE_ALERT)
+        names = [a.name for a in walk(alert) if a.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE,
+                                                                  pyatspi.ROLE_PUSH_BUTTON)]
+        self.assertIn('     กรุณาใส่อายุในระหว่าง 1 - 120 ปี ครับ  ', names)
+        icon = find(alert, pyatspi.ROLE_IMAGE)
+        self.assertTrue(icon.name, 'the warning icon has no name')
+        press(find(alert, pyatspi.ROLE_PUSH_BUTTON))
+        SESSION.wait_for(lambda: not any(a.getRole() == pyatspi.ROLE_ALERT for a in walk(desktop)), 'the warning to close')
+
+
 def setUpModule():
     global SESSION, pyatspi
     SESSION = Session()
@@ -223,6 +357,8 @@ def setUpModule():
     import pyatspi as atspi
     pyatspi = atspi
     SESSION.wait_for(lambda: window() is not None, 'the window on the accessibility bus')
+    SESSION.activate_window()
+    SESSION.wait_for(lambda: window().getState().contains(pyatspi.STATE_ACTIVE), 'the window to be active')
 
 
 if __name__ == '__main__':

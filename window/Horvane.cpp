@@ -1,6 +1,7 @@
 #include "Horvane.h"
 
 #include "Accessibility.h"
+#include "Announcer.h"
 #include "DesignColours.h"
 #include "PrebuiltPictures.h"
 #include "QtText.h"
@@ -55,6 +56,7 @@ Horvane::Horvane(QWidget* parent)
 
     SetUpKeyboard();
     DescribeForAssistiveTechnology();
+    announcer = new Announcer(this);
     wheelMark = new WheelMark(Find<QLabel>("Image1"));
     readingMenu = new ReadingMenu(this, *this, {Label4, Find<QLabel>("Image1")});
 
@@ -137,6 +139,7 @@ void Horvane::Command2Click()
     Text1->clear();
     Label4->clear();
     ShowReading(std::nullopt);
+    announcer->Announce(QString::fromUtf16(WindowLayout::ClearedAnnouncement));
 }
 
 void Horvane::ShowReading(const std::optional<Reading>& reading)
@@ -164,6 +167,7 @@ void Horvane::ShowWarning(std::u16string_view message, std::u16string_view title
 {
     QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(message), QMessageBox::Ok,
                     this);
+    Accessibility::DescribeWarning(box);
     box.exec();
 }
 
@@ -175,5 +179,6 @@ void Horvane::SetResultColour(FortuneWheel::Colour colour)
 void Horvane::SetResultText(std::u16string_view text)
 {
     Label4->setText(ThaiFonts::Wrappable(ToQString(text), ThaiFonts::ToolkitBreaksThai()));
+    announcer->Announce(ToQString(text));
     resultShown = true;
 }

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class Announcer;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,7 @@ private:
     QLabel* Label4 = nullptr;
     WheelMark* wheelMark = nullptr;
     ReadingMenu* readingMenu = nullptr;
+    Announcer* announcer = nullptr;
     QPoint layoutOffset; // of the controls from their designed places
     PredictCommand predict{*this};
     ToolkitTexts toolkitTexts; // installed while the window lives
