@@ -34,6 +34,8 @@ class Watchdog:
 class Session:
     """Xvfb, a D-Bus session with an AT-SPI bus, and the program, all private to this run."""
 
+    program = None
+
     def __init__(self):
         self.processes = []
         self.runtime = tempfile.mkdtemp(prefix='horvane-a11y-')
@@ -46,6 +48,8 @@ class Session:
         self.spawn(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'])
         # The launcher names its bus on the session bus; the program asks for it at start.
         self.wait_for(lambda: self.bus_named('org.a11y.Bus'), 'the AT-SPI bus')
+
+    def start_program(self):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', LANG='C.UTF-8')
         if 'ASAN_OPTIONS' in environment:
             # libxkbcommon-x11 hands strndup a keymap name without a terminating NUL, which
@@ -106,7 +110,7 @@ class Session:
     def wait_for(self, condition, what, seconds=30):
         deadline = time.monotonic() + seconds
         while not condition():
-            if getattr(self, 'program', None) and self.program.poll() is not None:
+            if self.program and self.program.poll() is not None:
                 raise RuntimeError('the program ended while waiting for ' + what)
             if time.monotonic() > deadline:
                 raise RuntimeError('timed out waiting for ' + what)
@@ -354,6 +358,7 @@ def setUpModule():
     global SESSION, pyatspi
     SESSION = Session()
     unittest.addModuleCleanup(SESSION.stop)
+    SESSION.start_program()
     import pyatspi as atspi
     pyatspi = atspi
     SESSION.wait_for(lambda: window() is not None, 'the window on the accessibility bus')
