@@ -193,12 +193,15 @@ ALT_L, LATIN_M = 64, 58
 
 
 def key_combination(*keycodes):
-    """Presses the keys in order and lets them go in reverse, as fingers do."""
+    """Presses the keys in order and lets them go in reverse, as fingers do, and as slowly:
+    a screen reader tells a word's move from a character's by the keys it saw held."""
     from gi.repository import Atspi
     for keycode in keycodes:
         ask('key press', lambda: Atspi.generate_keyboard_event(keycode, None, Atspi.KeySynthType.PRESS))
+        time.sleep(0.05)
     for keycode in reversed(keycodes):
         ask('key release', lambda: Atspi.generate_keyboard_event(keycode, None, Atspi.KeySynthType.RELEASE))
+        time.sleep(0.05)
 
 
 BOUNDARIES = ['CHAR', 'WORD_START', 'WORD_END', 'SENTENCE_START', 'SENTENCE_END', 'LINE_START',
