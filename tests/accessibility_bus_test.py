@@ -331,7 +331,6 @@ class Names(unittest.TestCase):
         for sex in ['', 'ชาย', 'หญิง']:
             set_text(text_boxes()['sex box'], sex)
             self.assertEqual(ask('name', lambda: sex_box.name), 'เพศ')
-            self.assertEqual(ask('edit line name', lambda: text_boxes()['sex box'].name), 'เพศ')
 
     def test_buttons_are_bound_to_their_thai_and_latin_keys(self):
         for name, keys in [('ทำนาย', ['Alt+ท', 'Alt+M']), ('ลบ', ['Alt+ล', 'Alt+]']),

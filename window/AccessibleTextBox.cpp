@@ -2,7 +2,6 @@
 
 #include "TextSegments.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -32,12 +31,7 @@ QString AccessibleTextBox::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value)
         return textBox()->text();
-    QString text = QAccessibleWidget::text(type);
-    // The sex box's edit line goes by the sex box's name.
-    if (text.isEmpty() && type == QAccessible::Name)
-        if (auto* combo = qobject_cast<QComboBox*>(textBox()->parentWidget()))
-            text = combo->accessibleName();
-    return text;
+    return QAccessibleWidget::text(type);
 }
 
 void AccessibleTextBox::setText(QAccessible::Text type, const QString& text)
