@@ -8,6 +8,7 @@
 #include "WheelPicture.h"
 #include "WindowDriver.h"
 #include "WindowLayout.h"
+#include "WrappingLabel.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -66,6 +67,7 @@ private slots:
     void theSexBoxAndTheToolkitsWindowsWriteInTheDesignFace();
     void theSexSitsOnTheSameBaselineAsTheAge();
     void everyPredictionKeepsEvenLineSpacing();
+    void theResultAreaDrawsEachResultAsAPlainLabelWould();
     void theTitleIsCentredInItsBanner();
     void theInputBoxesEditMenuIsThai_data();
     void theInputBoxesEditMenuIsThai();
@@ -458,6 +460,33 @@ void HorvaneTest::theSexSitsOnTheSameBaselineAsTheAge()
 
 // Every line of every prediction is as high as the others: none takes a taller line from a
 // fallback face for a character the Thai face lacks.
+// The result area keeps the layout of each result it has shown. Drawn from it, the first time
+// and again later, every result must look exactly as a plain label made the same way draws it.
+void HorvaneTest::theResultAreaDrawsEachResultAsAPlainLabelWould()
+{
+    const auto made = [&](unsigned extras) {
+        WindowLayout::Control row = WindowLayout::Row("Label4");
+        row.extras = extras;
+        auto* label = static_cast<QLabel*>(WindowLayout::Create(row, window.get()));
+        label->setWordWrap(true);
+        label->show();
+        return label;
+    };
+    QLabel* wrapping = made(WindowLayout::Border | WindowLayout::WordWrap);
+    QLabel* plain = made(WindowLayout::Border);
+    QVERIFY(dynamic_cast<WrappingLabel*>(wrapping) && !dynamic_cast<WrappingLabel*>(plain));
+    for (int round = 0; round < 2; ++round)
+        for (int n = 0; n < CellCount; ++n) {
+            const Cell cell = static_cast<Cell>(n);
+            for (QLabel* label : {wrapping, plain}) {
+                WindowLayout::SetTextColour(label, ToQRgb(CellColour(cell)));
+                label->setText(ToQString(ResultText(cell)));
+            }
+            QVERIFY2(wrapping->grab().toImage() == plain->grab().toImage(),
+                     qPrintable(ToQString(CellName(cell))));
+        }
+}
+
 void HorvaneTest::everyPredictionKeepsEvenLineSpacing()
 {
     auto* label = control<QLabel>("Label4");

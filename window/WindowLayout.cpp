@@ -3,6 +3,7 @@
 #include "DesignColours.h"
 #include "TextBox.h"
 #include "ThaiFonts.h"
+#include "WrappingLabel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -181,7 +182,8 @@ QWidget* Create(const Control& control, QWidget* window)
     switch (control.kind) {
     case Kind::Label:
     case Kind::Picture: {
-        auto* label = Placed<QLabel>(control, text, window);
+        auto* label = control.extras & WordWrap ? Placed<WrappingLabel>(control, text, window)
+                                                : Placed<QLabel>(control, text, window);
         label->setAlignment(control.alignment);
         label->setWordWrap(control.extras & WordWrap);
         label->setScaledContents(control.kind == Kind::Picture);

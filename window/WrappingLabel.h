@@ -1,0 +1,36 @@
+// A label of plain text that wraps within its width. It paints its text as QLabel does, but
+// keeps the layout of each text it has shown, so that showing a text again lays out nothing:
+// a Predict that comes back to a cell only draws.
+#pragma once
+
+#include <QLabel>
+#include <QTextLayout>
+
+#include <memory>
+#include <unordered_map>
+
+class WrappingLabel : public QLabel
+{
+public:
+    WrappingLabel(const QString& text, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Laid
+    {
+        Laid(const QString& text, const QFont& font, const QPaintDevice* device, QSize box);
+
+        QTextLayout layout;
+        QRectF bounds; // from the box's top left
+        QSize box;
+    };
+
+    QRect TextBox() const;
+    const Laid& LaidOut(const QString& text, const QRect& box);
+
+    std::unordered_map<QString, std::unique_ptr<Laid>> laid;
+    qreal laidAtRatio = 0;
+};
