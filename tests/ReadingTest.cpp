@@ -156,6 +156,7 @@ void ReadingTest::theMarkFollowsThePredictions()
         QVERIFY2(image1->accessibleDescription().startsWith(description) &&
                      image1->accessibleDescription().endsWith(name),
                  qPrintable(image1->accessibleDescription()));
+        QVERIFY(image1->findChild<QWidget*>(u"WheelMark"_qs)->accessibleName().endsWith(name));
     }
 
     const QImage lastMarked = wheelShown();
@@ -225,7 +226,7 @@ void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard_data()
     QTest::newRow("right-click on the wheel") << u"Image1"_qs << 0;
     QTest::newRow("menu key in the age box") << u"Text1"_qs << int(Qt::Key_Menu);
     QTest::newRow("menu key in the sex box") << u"Combo1"_qs << int(Qt::Key_Menu);
-    QTest::newRow("Shift+F10 on Predict") << u"Command1"_qs << int(Qt::SHIFT | Qt::Key_F10);
+    QTest::newRow("Shift+F10 on Predict") << u"Command1"_qs << (Qt::SHIFT | Qt::Key_F10).toCombined();
 }
 
 void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard()

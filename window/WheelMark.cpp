@@ -37,9 +37,11 @@ void WheelMark::Show(std::optional<FortuneWheel::Cell> cell)
     if (isHidden())
         show();
     update(WheelPicture::MarkBounds(size(), *marked));
-    picture->setAccessibleDescription(
-        unmarkedDescription + u' ' +
-        QString::fromUtf16(MarkedCell).arg(ToQString(FortuneWheel::CellName(*marked))));
+    // A screen reader that walks into the picture meets the layer too: it says what it marks.
+    const QString markedCell =
+        QString::fromUtf16(MarkedCell).arg(ToQString(FortuneWheel::CellName(*marked)));
+    setAccessibleName(markedCell);
+    picture->setAccessibleDescription(unmarkedDescription + u' ' + markedCell);
 }
 
 void WheelMark::paintEvent(QPaintEvent* event)
