@@ -8,22 +8,34 @@
 
 namespace {
 
-void Load()
+// Fontconfig itself, never Qt's font database, which belongs to the window's thread.
+void LoadFontConfiguration()
 {
 #ifdef HORVANE_FONTCONFIG
-    // Fontconfig itself, never Qt's font database, which belongs to the window's thread.
     FcInit();
 #endif
-    // The first Thai line break loads libthai and its dictionary.
+}
+
+// The first Thai line break loads libthai and its dictionary.
+void LoadThaiDictionary()
+{
     ThaiFonts::ToolkitBreaksThai();
+}
+
+std::unique_ptr<QThread> Started(void (*load)())
+{
+    std::unique_ptr<QThread> thread(QThread::create(load));
+    thread->start();
+    return thread;
 }
 
 } // namespace
 
-StartUpWarmUp::StartUpWarmUp() : loader(QThread::create(Load))
+StartUpWarmUp::StartUpWarmUp()
 {
     ThaiFonts::UseBundledDictionary();
-    loader->start();
+    fonts = Started(LoadFontConfiguration);
+    thaiBreaks = Started(LoadThaiDictionary);
 }
 
 StartUpWarmUp::~StartUpWarmUp()
@@ -33,5 +45,6 @@ StartUpWarmUp::~StartUpWarmUp()
 
 void StartUpWarmUp::Finish()
 {
-    loader->wait();
+    fonts->wait();
+    thaiBreaks->wait();
 }

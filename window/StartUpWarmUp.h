@@ -1,8 +1,7 @@
 // Two slow loads that the window's first text would otherwise make on the window's thread:
 // fontconfig's configuration and font list, and libthai's dictionary of Thai words for line
-// breaks. They run on a thread of their own while the application object opens the display,
-// which uses neither, one after the other so that the second reuses the memory the first frees.
-// The window is built only after Finish.
+// breaks. Each runs on a thread of its own while the application object opens the display,
+// which uses neither; the window is built only after Finish.
 #pragma once
 
 #include <QThread>
@@ -21,5 +20,6 @@ public:
     void Finish();
 
 private:
-    std::unique_ptr<QThread> loader;
+    std::unique_ptr<QThread> fonts;
+    std::unique_ptr<QThread> thaiBreaks;
 };
