@@ -69,6 +69,7 @@ private slots:
     void everyPredictionKeepsEvenLineSpacing();
     void theResultAreaDrawsEachResultAsAPlainLabelWould();
     void theTitleIsCentredInItsBanner();
+    void theTitlesInkFromTheBuildIsItsOutline();
     void theInputBoxesEditMenuIsThai_data();
     void theInputBoxesEditMenuIsThai();
     void resultsWrapWithoutTheToolkitsThaiBreaks();
@@ -522,6 +523,22 @@ void HorvaneTest::theTitleIsCentredInItsBanner()
     const int below = shown.height() - 1 - bottom;
     QVERIFY2(above > 0 && std::abs(above - below) <= ratio,
              qPrintable(u"%1 px above the ink, %2 below"_qs.arg(above).arg(below)));
+}
+
+// The build outlines the title once, in the face it finds; the window takes that ink when it
+// draws the title in the same face, as here, and must centre it exactly as its outline would.
+void HorvaneTest::theTitlesInkFromTheBuildIsItsOutline()
+{
+    const WindowLayout::KnownInk& known = PrebuiltPictures::TitleInk;
+    auto* banner = control<QLabel>(known.control);
+    QCOMPARE(WindowLayout::FaceIdentity(banner->font(), banner->text()),
+             QByteArray::fromHex(known.face));
+    const QRectF outlined = WindowLayout::OutlinedInk(banner->font(), banner->text());
+    QCOMPARE(outlined.top(), known.top);
+    QCOMPARE(outlined.height(), known.height);
+    auto* unknown =
+        static_cast<QLabel*>(WindowLayout::Create(WindowLayout::Row(known.control), window.get()));
+    QCOMPARE(unknown->contentsMargins(), banner->contentsMargins());
 }
 
 void HorvaneTest::theInputBoxesEditMenuIsThai_data()

@@ -41,7 +41,7 @@ Horvane::Horvane(QWidget* parent)
     move(FirstPosition(screen()->availableGeometry()));
 
     for (const Control& control : Controls)
-        Create(control, this);
+        Create(control, this, &PrebuiltPictures::TitleInk);
 
     Combo1 = Find<QComboBox>("Combo1");
     Text1 = Find<QLineEdit>("Text1");

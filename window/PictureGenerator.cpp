@@ -1,10 +1,12 @@
 // Run by the build, never by the user: draws the wheel at each pixel density the program
 // carries and decodes the window icon, and writes them as a C++ source of pixels that defines
-// one of PrebuiltPictures' lists. The window shows these pixels as they are.
+// one of PrebuiltPictures' lists. The window shows these pixels as they are. It also outlines
+// the ink-centred title once, in the face the window will find for it.
 //
 //   picture_generator wheel OUT.cpp CELLS_DIR RATIO...  the wheel for the picture control, with
 //                                                       the pictograms of CELLS_DIR
 //   picture_generator icon OUT.cpp PNG...               the icon, one picture a file
+//   picture_generator ink OUT.cpp                       the title's ink and its face
 #include "WheelPicture.h"
 #include "WindowLayout.h"
 
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -91,6 +94,33 @@ bool WriteSource(const QString& path, const char* list, const QList<QImage>& pic
     return std::fflush(file) == 0 && std::ferror(file) == 0;
 }
 
+// Writes the ink of the ink-centred control as PrebuiltPictures::TitleInk.
+bool WriteTitleInk(const QString& path)
+{
+    using namespace WindowLayout;
+    const auto centred = std::find_if(Controls.begin(), Controls.end(), [](const Control& control) {
+        return (control.extras & InkCentred) && control.font;
+    });
+    if (centred == Controls.end())
+        return false;
+    const QFont font = ToQFont(*centred->font);
+    const QString text = QString::fromUtf16(centred->text);
+    const QRectF ink = OutlinedInk(font, text);
+    const std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(qPrintable(path), "w"),
+                                                    &std::fclose);
+    if (!out)
+        return false;
+    // Hexadecimal floating point, so that the window reads back the very values outlined here.
+    std::fprintf(out.get(),
+                 "// Written by picture_generator when the program is built.\n"
+                 "#include \"PrebuiltPictures.h\"\n\n"
+                 "const WindowLayout::KnownInk PrebuiltPictures::TitleInk = {\n"
+                 "    \"%s\", \"%s\", %a, %a};\n",
+                 centred->name, FaceIdentity(font, text).toHex().constData(), ink.top(),
+                 ink.height());
+    return std::fflush(out.get()) == 0 && std::ferror(out.get()) == 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -99,6 +129,13 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
+    if (args.size() == 3 && args[1] == u"ink") {
+        if (WriteTitleInk(args[2]))
+            return 0;
+        std::fprintf(stderr, "picture_generator: cannot write the ink to %s\n",
+                     qPrintable(args[2]));
+        return 1;
+    }
     QList<QImage> pictures;
     const char* list = nullptr;
     if (args.size() >= 5 && args[1] == u"wheel") {
@@ -111,7 +148,8 @@ int main(int argc, char* argv[])
             pictures.append(Icon(file));
     } else {
         std::fputs("usage: picture_generator wheel OUT.cpp CELLS_DIR RATIO...\n"
-                   "       picture_generator icon OUT.cpp PNG...\n",
+                   "       picture_generator icon OUT.cpp PNG...\n"
+                   "       picture_generator ink OUT.cpp\n",
                    stderr);
         return 2;
     }

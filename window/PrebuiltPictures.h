@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QImage>
 
+#include "WindowLayout.h"
+
 #include <span>
 
 namespace PrebuiltPictures {
@@ -31,5 +33,8 @@ QImage ToImage(const Picture& picture);
 QImage WheelFor(qreal devicePixelRatio);
 
 QIcon WindowIcon();
+
+// The ink of the ink-centred title, outlined in the face the build found for it.
+extern const WindowLayout::KnownInk TitleInk;
 
 } // namespace PrebuiltPictures

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRawFont>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -133,15 +135,45 @@ QFont ToQFont(const Font& font)
     return ThaiFonts::DesignFont(QString::fromUtf16(font.family), font.points, font.bold);
 }
 
+QRectF OutlinedInk(const QFont& font, const QString& text)
+{
+    QPainterPath outline;
+    outline.addText(0, 0, font, text);
+    return outline.boundingRect();
+}
+
+QByteArray FaceIdentity(const QFont& font, const QString& text)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    for (QChar c : text)
+        if (!face.supportsCharacter(c))
+            return {};
+    return QSysInfo::kernelType().toUtf8() + face.fontTable("head") +
+           QByteArray::number(face.pixelSize());
+}
+
+namespace {
+
+// Outlining the text costs more than the rest of the label's making; the build outlines it.
+QRectF Ink(const QLabel* label, const KnownInk* known)
+{
+    if (known && label->objectName() == QLatin1String(known->control)) {
+        const QByteArray face = FaceIdentity(label->font(), label->text());
+        if (!face.isEmpty() && face == QByteArray::fromHex(known->face))
+            return QRectF(0, known->top, 0, known->height);
+    }
+    return OutlinedInk(label->font(), label->text());
+}
+
+} // namespace
+
 // A centred label puts the middle of its line box in the middle of its contents. Moving that
 // box by margins that shrink the contents would clip the line, which is taller than the
 // banner; the margins reach past the label instead, on the side the line moves towards.
-void CentreInk(QLabel* label)
+void CentreInk(QLabel* label, const KnownInk* known)
 {
     const QFontMetricsF metrics(label->font());
-    QPainterPath outline;
-    outline.addText(0, 0, label->font(), label->text());
-    const QRectF ink = outline.boundingRect();
+    const QRectF ink = Ink(label, known);
     const qreal height = label->height();
     const qreal centredLineTop = (height - metrics.height()) / 2;
     const qreal inkCentredLineTop = (height - ink.height()) / 2 - (metrics.ascent() + ink.top());
@@ -175,7 +207,7 @@ Widget* Placed(const Control& control, Arguments... arguments)
 
 } // namespace
 
-QWidget* Create(const Control& control, QWidget* window)
+QWidget* Create(const Control& control, QWidget* window, const KnownInk* knownInk)
 {
     const QString text = QString::fromUtf16(control.text);
     QWidget* widget = nullptr;
@@ -226,7 +258,7 @@ QWidget* Create(const Control& control, QWidget* window)
         for (QWidget* part : widget->findChildren<QWidget*>())
             part->setFont(widget->font());
     if (control.extras & InkCentred)
-        CentreInk(qobject_cast<QLabel*>(widget));
+        CentreInk(qobject_cast<QLabel*>(widget), knownInk);
     return widget;
 }
 
