@@ -7,6 +7,7 @@
 //                                                       the pictograms of CELLS_DIR
 //   picture_generator icon OUT.cpp PNG...               the icon, one picture a file
 //   picture_generator ink OUT.cpp                       the title's ink and its face
+#include "InkCentring.h"
 #include "WheelPicture.h"
 #include "WindowLayout.h"
 

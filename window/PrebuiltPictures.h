@@ -2,10 +2,10 @@
 // as plain pixels, so that showing them costs no parsing, decoding or drawing at start-up.
 #pragma once
 
+#include "InkCentring.h"
+
 #include <QIcon>
 #include <QImage>
-
-#include "WindowLayout.h"
 
 #include <span>
 

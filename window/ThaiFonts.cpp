@@ -93,7 +93,7 @@ struct Choice
     double sizeScale;
 };
 
-// Asks the font database once per design family, on first use, from whichever thread. By the
+// Asks the font database once per design family, on first use, on the window's thread. By the
 // families it lists: asking whether it has a family would have fontconfig work out the
 // substitutes for the name each time.
 Choice ChoiceFor(const QString& family)

@@ -1,16 +1,14 @@
 #include "WindowLayout.h"
 
 #include "DesignColours.h"
+#include "InkCentring.h"
 #include "TextBox.h"
 #include "ThaiFonts.h"
 #include "WrappingLabel.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QRawFont>
-#include <QSysInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -49,7 +47,7 @@ const std::array<Control, 11> Controls = {{
     {"Label6",   Kind::Label,       {0,  480, 6255,  375}, u"ตรวจดูดวงชะตาประจำปี",           PaleYellow, DarkGreen,       SansLargeBold,                      Centred,   Plain,                        nullptr},
     {"Label2",   Kind::Label,    {1740, 5040,  615,  330}, u"อายุ",                          Green,      White,           SansSmallBold,                      Centred,   Border,                       nullptr},
     {"Label4",   Kind::Label,       {0, 5520, 6315, 2370}, u"",                             Black,      Black,           Font{u"Cordia New", 14.25, false},  TopLeft,   Border | WordWrap,            nullptr},
-    {"Label3",   Kind::Label,       {0,    0, 6255,  495}, u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี",   PaleYellow, Blue,            Font{u"EucrosiaUPC", 24, false},    Centred,   InkCentred,                        nullptr},
+    {"Label3",   Kind::Label,       {0,    0, 6255,  495}, u"พยากรณ์ชีวิต ตามเกณฑ์ 12 ราศี",   PaleYellow, Blue,            Font{u"EucrosiaUPC", 24, false},    Centred,   InkCentred,                   nullptr},
     {"Image1",   Kind::Picture,     {0,  840, 6300, 4080}, u"",                             {},         {},              {},                                 Default,   Plain,                        nullptr},
 }};
 // clang-format on
@@ -133,54 +131,6 @@ QPalette ToolkitPalette()
 QFont ToQFont(const Font& font)
 {
     return ThaiFonts::DesignFont(QString::fromUtf16(font.family), font.points, font.bold);
-}
-
-QRectF OutlinedInk(const QFont& font, const QString& text)
-{
-    QPainterPath outline;
-    outline.addText(0, 0, font, text);
-    return outline.boundingRect();
-}
-
-QByteArray FaceIdentity(const QFont& font, const QString& text)
-{
-    const QRawFont face = QRawFont::fromFont(font);
-    for (QChar c : text)
-        if (!face.supportsCharacter(c))
-            return {};
-    return QSysInfo::kernelType().toUtf8() + face.fontTable("head") +
-           QByteArray::number(face.pixelSize());
-}
-
-namespace {
-
-// Outlining the text costs more than the rest of the label's making; the build outlines it.
-QRectF Ink(const QLabel* label, const KnownInk* known)
-{
-    if (known && label->objectName() == QLatin1String(known->control)) {
-        const QByteArray face = FaceIdentity(label->font(), label->text());
-        if (!face.isEmpty() && face == QByteArray::fromHex(known->face))
-            return QRectF(0, known->top, 0, known->height);
-    }
-    return OutlinedInk(label->font(), label->text());
-}
-
-} // namespace
-
-// A centred label puts the middle of its line box in the middle of its contents. Moving that
-// box by margins that shrink the contents would clip the line, which is taller than the
-// banner; the margins reach past the label instead, on the side the line moves towards.
-void CentreInk(QLabel* label, const KnownInk* known)
-{
-    const QFontMetricsF metrics(label->font());
-    const QRectF ink = Ink(label, known);
-    const qreal height = label->height();
-    const qreal centredLineTop = (height - metrics.height()) / 2;
-    const qreal inkCentredLineTop = (height - ink.height()) / 2 - (metrics.ascent() + ink.top());
-    const int shift = qRound(2 * (inkCentredLineTop - centredLineTop));
-    // Negative margins would otherwise be raised to the screen's safe area, none.
-    label->setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
-    label->setContentsMargins(0, std::min(shift, 0), 0, std::min(-shift, 0));
 }
 
 void SetTextColour(QWidget* widget, QRgb colour)

@@ -18,6 +18,8 @@
 
 namespace WindowLayout {
 
+struct KnownInk;
+
 inline constexpr int TwipsPerPixel = 15;
 
 struct Twips
@@ -129,23 +131,6 @@ inline constexpr std::array<LatinAccessKey, 3> LatinAccessKeys = {{
     {"Command2", Qt::Key_BracketRight},
     {"Command3", Qt::Key_V},
 }};
-
-// The ink of an ink-centred control's text, outlined once in the face it was drawn in. The face
-// is named by FaceIdentity: the ink holds only where the text is drawn in that same face.
-struct KnownInk
-{
-    const char* control;
-    const char* face; // FaceIdentity, in hex
-    qreal top;        // from the baseline
-    qreal height;
-};
-
-// The bounding rectangle of the text's outline, from the baseline's start.
-QRectF OutlinedInk(const QFont& font, const QString& text);
-// What the outline of the text in the font depends on: the system's kind, the face's header
-// (its revision and the checksum of its file) and the size in pixels; empty when the font's
-// first face lacks a character of the text, which another face would then draw.
-QByteArray FaceIdentity(const QFont& font, const QString& text);
 
 // Creates the control described by the row as a child of the window, placed and styled. An
 // ink-centred control uses the known ink when it is the control's, in the face it is drawn in,
