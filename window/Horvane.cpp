@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -33,9 +35,6 @@ Horvane::Horvane(QWidget* parent)
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));
     setWindowIcon(PrebuiltPictures::WindowIcon());
-    setStyleSheet(QStringLiteral("Horvane { background-color: %1; }")
-                      .arg(DesignColours::InStyleSheet(DesignColours::PaleYellow)));
-    setAttribute(Qt::WA_StyledBackground);
     const QRect client = ToPixels(WindowPlacement);
     setFixedSize(client.size());
     move(FirstPosition(screen()->availableGeometry()));
@@ -49,7 +48,8 @@ Horvane::Horvane(QWidget* parent)
 
     // The result area reaches past the window's edge; its text keeps to the visible part.
     const int overhang = Label4->geometry().right() + 1 - width();
-    Label4->setContentsMargins(2, 0, 2 + std::max(0, overhang), 0);
+    Label4->setContentsMargins(Label4->contentsMargins() +
+                               QMargins(2, 0, 2 + std::max(0, overhang), 0));
 
     Find<QLabel>("Image1")->setPixmap(
         QPixmap::fromImage(PrebuiltPictures::WheelFor(screen()->devicePixelRatio())));
@@ -65,6 +65,13 @@ Horvane::Horvane(QWidget* parent)
     connect(Find<QPushButton>("Command3"), &QPushButton::clicked, this, &Horvane::Command3Click);
 
     Load();
+}
+
+// Painted rather than set in the palette, which the controls would take for their own fields
+// and buttons.
+void Horvane::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), QColor(DesignColours::PaleYellow));
 }
 
 // Some window managers resize or fill the screen with a fixed-size window all the same: the

@@ -30,6 +30,7 @@ public:
     void SetResultText(std::u16string_view text) override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

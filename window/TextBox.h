@@ -3,12 +3,24 @@
 
 #include <QLineEdit>
 
-// A class of its own only so that assistive technology gets this program's accessible
-// interface for it (AccessibleTextBox), which the accessibility factory picks by class name.
+#include <optional>
+
+// A class of its own so that assistive technology gets this program's accessible interface for
+// it (AccessibleTextBox), which the accessibility factory picks by class name; and so that the
+// age box draws its own border, the same under every widget style.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 
 public:
     using QLineEdit::QLineEdit;
+
+    // A single-line border in place of the style's frame.
+    void SetBorder(QRgb colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<QRgb> border;
 };

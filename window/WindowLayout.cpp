@@ -1,14 +1,14 @@
 #include "WindowLayout.h"
 
+#include "DesignButton.h"
 #include "DesignColours.h"
+#include "DesignLabel.h"
 #include "InkCentring.h"
 #include "TextBox.h"
 #include "ThaiFonts.h"
 #include "WrappingLabel.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cstring>
@@ -90,30 +90,10 @@ const Control& Row(const char* name)
     throw std::out_of_range(name);
 }
 
-QString StyleSheet(const Control& control)
-{
-    QString style;
-    if (control.background)
-        style += QStringLiteral("background-color: %1;").arg(InStyleSheet(*control.background));
-    if (control.extras & Border)
-        style += QStringLiteral("border: 1px solid rgb(64, 64, 64);");
-    if (control.kind == Kind::Button) {
-        // A style sheet face, so the orange holds on every widget style.
-        style += QStringLiteral("border: 1px solid rgb(153, 77, 0); border-radius: 3px;");
-        return QStringLiteral(
-                   "QPushButton { %1 } QPushButton:pressed { background-color: rgb(204, 102, 0); }"
-                   " QPushButton:focus { border: 2px solid rgb(102, 51, 0); }")
-            .arg(style);
-    }
-    if (control.kind == Kind::LineEdit)
-        style += QStringLiteral("border: 1px solid rgb(122, 122, 122);");
-    return style;
-}
-
 QPalette ToolkitPalette()
 {
     // Derives black text on white fields from the light grey of buttons and dialogs; the rest
-    // is set here. The window's own pale yellow is its style sheet's.
+    // is set here. The window paints its own pale yellow.
     QPalette palette{QColor(ButtonFace), QColor(ButtonFace)};
     palette.setColor(QPalette::Highlight, QColor(Selection));
     palette.setColor(QPalette::HighlightedText, QColor(White));
@@ -133,6 +113,14 @@ QFont ToQFont(const Font& font)
     return ThaiFonts::DesignFont(QString::fromUtf16(font.family), font.points, font.bold);
 }
 
+void SetBackground(QWidget* widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, QColor(colour));
+    widget->setPalette(palette);
+}
+
 void SetTextColour(QWidget* widget, QRgb colour)
 {
     QPalette palette = widget->palette();
@@ -149,7 +137,8 @@ Widget* Placed(const Control& control, Arguments... arguments)
 {
     auto* widget = new Widget(arguments...);
     widget->setGeometry(ToPixels(control.place));
-    widget->setStyleSheet(StyleSheet(control));
+    if (control.background)
+        SetBackground(widget, *control.background);
     if (control.font)
         widget->setFont(ToQFont(*control.font));
     return widget;
@@ -165,7 +154,9 @@ QWidget* Create(const Control& control, QWidget* window, const KnownInk* knownIn
     case Kind::Label:
     case Kind::Picture: {
         auto* label = control.extras & WordWrap ? Placed<WrappingLabel>(control, text, window)
-                                                : Placed<QLabel>(control, text, window);
+                                                : Placed<DesignLabel>(control, text, window);
+        label->setAutoFillBackground(control.background.has_value());
+        label->SetBordered(control.extras & Border);
         label->setAlignment(control.alignment);
         label->setWordWrap(control.extras & WordWrap);
         label->setScaledContents(control.kind == Kind::Picture);
@@ -185,15 +176,14 @@ QWidget* Create(const Control& control, QWidget* window, const KnownInk* knownIn
     }
     case Kind::LineEdit: {
         auto* edit = Placed<TextBox>(control, text, window);
+        edit->SetBorder(TextBoxBorder);
         edit->setAlignment(control.alignment);
         edit->setMaxLength(std::numeric_limits<int>::max()); // the design sets no limit
         widget = edit;
         break;
     }
     case Kind::Button: {
-        auto* button = Placed<QPushButton>(control, text, window);
-        button->setAutoDefault(false);
-        widget = button;
+        widget = Placed<DesignButton>(control, text, window);
         break;
     }
     }
@@ -202,8 +192,8 @@ QWidget* Create(const Control& control, QWidget* window, const KnownInk* knownIn
         SetTextColour(widget, *control.textColour);
     if (control.toolTip)
         widget->setToolTip(QString::fromUtf16(control.toolTip));
-    // Under the window's style sheet a child does not inherit its parent's font: without its
-    // own, the combo box's edit field would write in the application's font.
+    // The parts of a control that are windows of their own, as the sex box's list, do not take
+    // its font by themselves.
     if (control.font)
         for (QWidget* part : widget->findChildren<QWidget*>())
             part->setFont(widget->font());

@@ -137,9 +137,9 @@ inline constexpr std::array<LatinAccessKey, 3> LatinAccessKeys = {{
 // and outlines its text otherwise.
 QWidget* Create(const Control& control, QWidget* window, const KnownInk* knownInk = nullptr);
 
-// The control's background and border. Text colours go in the palette instead, so that the
-// result area changes colour without its style being worked out again.
-QString StyleSheet(const Control& control);
+// A control's colours go in its palette: its background as its window, field and button colour,
+// and its text colour as the colour it writes in.
+void SetBackground(QWidget* widget, QRgb colour);
 void SetTextColour(QWidget* widget, QRgb colour);
 
 // The row of the named control; throws, naming it, when there is none.

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : DesignLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -78,12 +78,15 @@ const WrappingLabel::Laid& WrappingLabel::LaidOut(const QString& text, const QRe
 
 void WrappingLabel::paintEvent(QPaintEvent* event)
 {
-    if (text().isEmpty() || !isEnabled() || (alignment() & ~(Qt::AlignLeft | Qt::AlignTop))) {
-        QLabel::paintEvent(event);
+    if (!text().isEmpty() && (!isEnabled() || (alignment() & ~(Qt::AlignLeft | Qt::AlignTop)))) {
+        DesignLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    drawFrame(&painter);
+    if (frameShape() != QFrame::NoFrame)
+        PaintBorder(painter);
+    if (text().isEmpty())
+        return;
     const QRect box = TextBox();
     const Laid& text = LaidOut(this->text(), box);
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));

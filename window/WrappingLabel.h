@@ -3,13 +3,14 @@
 // a Predict that comes back to a cell only draws.
 #pragma once
 
-#include <QLabel>
+#include "DesignLabel.h"
+
 #include <QTextLayout>
 
 #include <memory>
 #include <unordered_map>
 
-class WrappingLabel : public QLabel
+class WrappingLabel : public DesignLabel
 {
 public:
     WrappingLabel(const QString& text, QWidget* parent);

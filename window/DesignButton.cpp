@@ -1,0 +1,69 @@
+#include "DesignButton.h"
+
+#include "Borders.h"
+#include "DesignColours.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace {
+
+constexpr int BorderWidth = 1;
+constexpr int FocusedBorderWidth = 2;
+constexpr int CornerRadius = 3;
+
+} // namespace
+
+DesignButton::DesignButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+{
+    setAutoDefault(false);
+}
+
+bool DesignButton::event(QEvent* event)
+{
+    const bool handled = QPushButton::event(event);
+    // Styles ask for hover events to light a button under the pointer; this face does not
+    // change there, and each would only repaint it.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_Hover, false);
+    return handled;
+}
+
+void DesignButton::paintEvent(QPaintEvent*)
+{
+    using namespace DesignColours;
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool focused = option.state & QStyle::State_HasFocus;
+    const bool pressed = option.state & (QStyle::State_On | QStyle::State_Sunken);
+    const int border = focused ? FocusedBorderWidth : BorderWidth;
+    const QColor face = pressed ? QColor(PressedOrange) : palette().color(QPalette::Button);
+    Borders::PaintFace(painter, rect(), face.rgb(), focused ? FocusedButtonBorder : ButtonBorder,
+                       border, CornerRadius);
+    // The shades a style takes from the face, as for the etched caption of a disabled button.
+    option.palette.setColor(QPalette::Button, face);
+    option.palette.setColor(QPalette::Window, face);
+    option.palette.setColor(QPalette::Light, face.lighter(115));
+    option.palette.setColor(QPalette::Midlight, face.lighter(107));
+    option.palette.setColor(QPalette::Dark, face.darker(150));
+    option.palette.setColor(QPalette::Shadow, face.darker(300));
+
+    const QRect inside = rect().marginsRemoved({border, border, border, border});
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+        flags |= Qt::TextHideMnemonic;
+    QRect caption = inside;
+    if (pressed)
+        caption.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    style()->drawItemText(&painter, caption, flags, option.palette, isEnabled(), text(),
+                          QPalette::ButtonText);
+    if (focused) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = inside;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}

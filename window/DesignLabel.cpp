@@ -1,0 +1,28 @@
+#include "DesignLabel.h"
+
+#include "Borders.h"
+#include "DesignColours.h"
+
+#include <QPainter>
+
+DesignLabel::DesignLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void DesignLabel::SetBordered(bool bordered)
+{
+    setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+void DesignLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (frameShape() != QFrame::NoFrame) {
+        QPainter painter(this);
+        PaintBorder(painter);
+    }
+}
+
+void DesignLabel::PaintBorder(QPainter& painter) const
+{
+    Borders::Paint(painter, rect(), DesignColours::LabelBorder, lineWidth());
+}

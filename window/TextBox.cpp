@@ -1,0 +1,22 @@
+#include "TextBox.h"
+
+#include "Borders.h"
+
+#include <QPainter>
+
+void TextBox::SetBorder(QRgb colour)
+{
+    border = colour;
+    setFrame(false);
+    // The text keeps inside the border as it would inside a frame of the same width.
+    setContentsMargins(1, 1, 1, 1);
+}
+
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (border) {
+        QPainter painter(this);
+        Borders::Paint(painter, rect(), *border, 1);
+    }
+}
