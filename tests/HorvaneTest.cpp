@@ -59,7 +59,7 @@ private slots:
     void theWindowOpensWhereTheScreenShowsMostOfIt();
     void aLargerWindowKeepsTheLayoutCentred();
 
-    void buttonsHaveAnOrangeFaceOnEveryStyle();
+    void controlsKeepTheDesignFacesOnEveryStyle();
     void textsStayReadableUnderADarkScheme();
     void everyResultFitsTheResultArea();
     void everyCaptionFitsItsControl();
@@ -299,19 +299,61 @@ void HorvaneTest::aLargerWindowKeepsTheLayoutCentred()
         QTRY_COMPARE(controls[i]->pos(), designed[i]);
 }
 
-void HorvaneTest::buttonsHaveAnOrangeFaceOnEveryStyle()
+void HorvaneTest::controlsKeepTheDesignFacesOnEveryStyle()
 {
+    using Place = QPoint (*)(QSize);
+    const Place face = [](QSize size) { return QPoint(size.width() / 8, size.height() / 2); };
+    const Place top = [](QSize size) { return QPoint(size.width() / 2, 0); };
+    const Place belowTop = [](QSize size) { return QPoint(size.width() / 2, 1); };
+    const Place left = [](QSize size) { return QPoint(0, size.height() / 2); };
+    const Place inside = [](QSize) { return QPoint(2, 2); };
+    enum State
+    {
+        Resting,
+        Pressed,
+        Focused
+    };
+    struct Check
+    {
+        const char* control;
+        State state;
+        Place at;
+        QColor colour;
+    };
+    // clang-format off
+    const Check checks[] = {
+        {"Command1", Resting, face,     {255, 128, 0}},
+        {"Command2", Resting, face,     {255, 128, 0}},
+        {"Command3", Resting, face,     {255, 128, 0}},
+        {"Command1", Resting, top,      {153, 77, 0}},
+        {"Command1", Pressed, face,     {204, 102, 0}},
+        {"Command2", Focused, top,      {102, 51, 0}},
+        {"Command2", Focused, belowTop, {102, 51, 0}},
+        {"Label1",   Resting, left,     {64, 64, 64}},
+        {"Label1",   Resting, inside,   {0, 192, 0}},
+        {"Label4",   Resting, left,     {64, 64, 64}},
+        {"Text1",    Resting, left,     {122, 122, 122}},
+        {"Text1",    Resting, inside,   {255, 255, 255}},
+    };
+    // clang-format on
     const QString original = QApplication::style()->name();
     for (const QString& style : QStyleFactory::keys()) {
         QApplication::setStyle(style);
         close();
         QVERIFY(open());
-        for (const char* name : {"Command1", "Command2", "Command3"}) {
-            auto* button = control<QPushButton>(name);
-            const QImage face = button->grab().toImage();
-            const QColor seen = face.pixelColor(face.width() / 8, face.height() / 2);
-            QVERIFY2(seen == QColor(255, 128, 0),
-                     qPrintable(style + u": "_qs + QLatin1String(name) + u" "_qs + seen.name()));
+        for (const auto& check : checks) {
+            auto* widget = control<QWidget>(check.control);
+            if (check.state == Pressed)
+                static_cast<QPushButton*>(widget)->setDown(true);
+            if (check.state == Focused)
+                widget->setFocus();
+            const QImage shown = widget->grab().toImage();
+            const QColor seen = shown.pixelColor(check.at(widget->size()));
+            QVERIFY2(seen == check.colour,
+                     qPrintable(style + u": "_qs + QLatin1String(check.control) + u" "_qs +
+                                seen.name()));
+            if (check.state == Pressed)
+                static_cast<QPushButton*>(widget)->setDown(false);
         }
     }
     QApplication::setStyle(original);
