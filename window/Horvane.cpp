@@ -30,6 +30,10 @@ Horvane::Horvane(QWidget* parent)
     Accessibility::Install();
     ThaiFonts::UseBundledFaces();
     QApplication::setFont(ToQFont(ToolkitFont));
+    // The window was made before the application font was set and takes it only once events
+    // flow; until then each control made in it would lay out its first text in the desktop's
+    // font, loading that font for nothing.
+    setFont(QApplication::font());
     QApplication::setPalette(ToolkitPalette());
     QCoreApplication::installTranslator(&toolkitTexts);
     setObjectName(QStringLiteral("Horvane"));
