@@ -158,6 +158,11 @@ QWidget* Create(const Control& control, QWidget* window, const KnownInk* knownIn
         label->setAutoFillBackground(control.background.has_value());
         label->SetBordered(control.extras & Border);
         label->setAlignment(control.alignment);
+        // A framed label measures an "x" to indent its text from the frame, which centred text
+        // never is; the Thai faces have no "x", so measuring one would load the Latin face too.
+        if (!(control.alignment &
+              (Qt::AlignLeft | Qt::AlignRight | Qt::AlignTop | Qt::AlignBottom)))
+            label->setIndent(0);
         label->setWordWrap(control.extras & WordWrap);
         label->setScaledContents(control.kind == Kind::Picture);
         widget = label;
