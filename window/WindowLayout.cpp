@@ -187,10 +187,9 @@ QWidget* Create(const Control& control, QWidget* window, const KnownInk* knownIn
         widget = edit;
         break;
     }
-    case Kind::Button: {
+    case Kind::Button:
         widget = Placed<DesignButton>(control, text, window);
         break;
-    }
     }
     widget->setObjectName(QString::fromLatin1(control.name));
     if (control.textColour)
