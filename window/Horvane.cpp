@@ -21,20 +21,24 @@
 #include <QScreen>
 #include <QShortcut>
 
-Horvane::Horvane(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+// Before the window itself is made: a widget takes the application's font and palette when it
+// is made, and one made earlier takes new ones only once events flow, after its controls have
+// laid out their first texts in the desktop's font.
+QWidget* Horvane::WithToolkitLook(QWidget* parent)
 {
-    using namespace WindowLayout;
     Accessibility::Install();
     ThaiFonts::UseBundledFaces();
-    QApplication::setFont(ToQFont(ToolkitFont));
-    // The window was made before the application font was set and takes it only once events
-    // flow; until then each control made in it would lay out its first text in the desktop's
-    // font, loading that font for nothing.
-    setFont(QApplication::font());
-    QApplication::setPalette(ToolkitPalette());
+    QApplication::setFont(WindowLayout::ToQFont(WindowLayout::ToolkitFont));
+    QApplication::setPalette(WindowLayout::ToolkitPalette());
+    return parent;
+}
+
+Horvane::Horvane(QWidget* parent)
+    : QWidget(WithToolkitLook(parent), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                           Qt::MSWindowsFixedSizeDialogHint)
+{
+    using namespace WindowLayout;
     QCoreApplication::installTranslator(&toolkitTexts);
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));
