@@ -16,13 +16,12 @@ void DesignLabel::SetBordered(bool bordered)
 void DesignLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (frameShape() != QFrame::NoFrame) {
-        QPainter painter(this);
-        PaintBorder(painter);
-    }
+    QPainter painter(this);
+    PaintBorder(painter);
 }
 
 void DesignLabel::PaintBorder(QPainter& painter) const
 {
-    Borders::Paint(painter, rect(), DesignColours::LabelBorder, lineWidth());
+    if (frameShape() != QFrame::NoFrame)
+        Borders::Paint(painter, rect(), DesignColours::LabelBorder, lineWidth());
 }

@@ -15,6 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Over the frame, which QFrame draws in the text's colour.
+    // The border, where the label has one, over the frame, which QFrame draws in the text's
+    // colour.
     void PaintBorder(QPainter& painter) const;
 };

@@ -4,12 +4,18 @@
 
 #include <QPainter>
 
+namespace {
+
+constexpr int BorderWidth = 1;
+
+} // namespace
+
 void TextBox::SetBorder(QRgb colour)
 {
     border = colour;
     setFrame(false);
     // The text keeps inside the border as it would inside a frame of the same width.
-    setContentsMargins(1, 1, 1, 1);
+    setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
 }
 
 void TextBox::paintEvent(QPaintEvent* event)
@@ -17,6 +23,6 @@ void TextBox::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     if (border) {
         QPainter painter(this);
-        Borders::Paint(painter, rect(), *border, 1);
+        Borders::Paint(painter, rect(), *border, BorderWidth);
     }
 }

@@ -83,8 +83,7 @@ void WrappingLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    if (frameShape() != QFrame::NoFrame)
-        PaintBorder(painter);
+    PaintBorder(painter);
     if (text().isEmpty())
         return;
     const QRect box = TextBox();
