@@ -69,6 +69,11 @@ std::optional<Sex> SexFromText(std::u16string_view text)
     return std::nullopt;
 }
 
+std::u16string_view SexText(Sex sex)
+{
+    return sex == Sex::Male ? u"ชาย" : u"หญิง";
+}
+
 std::optional<Cell> CellFor(Sex sex, double age)
 {
     // Written so that NaN fails the range test too.
@@ -99,6 +104,16 @@ std::u16string ResultText(Cell cell)
     std::u16string text{CellName(cell)};
     text += PredictionText(cell);
     return text;
+}
+
+std::array<int, AgesPerCell> AgesIn(Cell cell, Sex sex)
+{
+    std::array<int, AgesPerCell> ages{};
+    auto next = ages.begin();
+    for (int age = LowestAge; age <= HighestAge; ++age)
+        if (CellFor(sex, age) == cell)
+            *next++ = age;
+    return ages;
 }
 
 } // namespace FortuneWheel

@@ -2,6 +2,7 @@
 // Plain constant data and pure functions: nothing here knows of windows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -44,8 +45,12 @@ struct Colour
     friend constexpr bool operator==(Colour, Colour) = default;
 };
 
+inline constexpr std::array<Sex, 2> Sexes = {Sex::Male, Sex::Female};
+
 // Male for exactly "ชาย", Female for exactly "หญิง"; no trimming, no folding.
 std::optional<Sex> SexFromText(std::u16string_view text);
+// The word that names the sex: "ชาย" or "หญิง".
+std::u16string_view SexText(Sex sex);
 
 // The cell of a whole age from 1 to 120; none for fractions, NaN, infinities and other ages.
 std::optional<Cell> CellFor(Sex sex, double age);
@@ -56,5 +61,10 @@ std::u16string_view PredictionText(Cell cell);
 
 // The cell's name immediately followed by its prediction text.
 std::u16string ResultText(Cell cell);
+
+// Each cell holds ten of the ages from 1 to 120 for each sex.
+inline constexpr int AgesPerCell = (HighestAge - LowestAge + 1) / CellCount;
+// The ages from 1 to 120 that fall in the cell for that sex this year, lowest first.
+std::array<int, AgesPerCell> AgesIn(Cell cell, Sex sex);
 
 } // namespace FortuneWheel

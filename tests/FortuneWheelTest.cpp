@@ -116,3 +116,25 @@ TEST(CellColour, OppositeCellsShareAColourAndSixColoursServeTwelve)
     EXPECT_EQ(CellColour(Cell::Rahu), (Colour{192, 0, 192}));
     EXPECT_NE(CellColour(Cell::Pagoda), CellColour(Cell::SilverParasol));
 }
+
+TEST(AgesIn, ListsEveryAgeOfTheCellForEachSexInOrder)
+{
+    for (const YearOfCycle& year : Cycle) {
+        for (Sex sex : Sexes) {
+            const Cell cell = sex == Sex::Male ? year.male : year.female;
+            SCOPED_TRACE(testing::Message() << "cell " << int(cell) << " sex " << int(sex));
+            std::array<int, 10> expected{};
+            for (int cycle = 0; cycle < 10; ++cycle)
+                expected[cycle] = cycle * 12 + year.step + 1;
+            EXPECT_EQ(AgesIn(cell, sex), expected);
+        }
+    }
+}
+
+TEST(SexText, NamesTheSexAsSexFromTextReadsIt)
+{
+    for (Sex sex : Sexes)
+        EXPECT_EQ(SexFromText(SexText(sex)), sex);
+    EXPECT_EQ(SexText(Sex::Male), u"ชาย");
+    EXPECT_EQ(SexText(Sex::Female), u"หญิง");
+}
