@@ -2,8 +2,6 @@
 
 #include "Console.h"
 #include "ExitStatus.h"
-#include "ParseAge.h"
-#include "Spaces.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,36 +15,34 @@ PrintingView::PrintingView(std::u16string sexText, std::u16string ageText, Forma
 int PrintingView::Predict()
 {
     predict.Run();
-    if (warned)
+    const auto* found = std::get_if<Prediction>(&*predict.LastOutcome());
+    if (!found)
         return ExitStatus::Failure;
-    PrintResult();
+    PrintResult(*found);
     return ExitStatus::Success;
 }
 
 // The title only names the message box; the terminal gets the message as the window shows it.
 void PrintingView::ShowWarning(std::u16string_view message, std::u16string_view /*title*/)
 {
-    warned = true;
     PrintError(message);
 }
 
-void PrintingView::PrintResult() const
+void PrintingView::PrintResult(const Prediction& found) const
 {
+    using namespace FortuneWheel;
     if (format == Format::Text) {
         PrintOut(resultText);
         return;
     }
-    // The result text is the cell's name immediately followed by its prediction.
-    const std::u16string_view cell = predict.LastHouse();
-    const std::u16string_view prediction = std::u16string_view(resultText).substr(cell.size());
     const QString colour =
         QString::asprintf("#%02x%02x%02x", resultColour.red, resultColour.green, resultColour.blue);
     const QJsonObject result{
-        {QStringLiteral("sex"), QStringView(TrimSpaces(sexText)).toString()},
-        {QStringLiteral("age"), ParseAge(ageText)->Value()},
-        {QStringLiteral("cell"), QStringView(cell).toString()},
+        {QStringLiteral("sex"), QStringView(SexText(found.sex)).toString()},
+        {QStringLiteral("age"), found.age},
+        {QStringLiteral("cell"), QStringView(CellName(found.cell)).toString()},
         {QStringLiteral("colour"), colour},
-        {QStringLiteral("prediction"), QStringView(prediction).toString()},
+        {QStringLiteral("prediction"), QStringView(PredictionText(found.cell)).toString()},
     };
     PrintOut(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact)));
 }

@@ -28,12 +28,11 @@ public:
     void SetResultText(std::u16string_view text) override { resultText = text; }
 
 private:
-    void PrintResult() const;
+    void PrintResult(const Prediction& found) const;
 
     const std::u16string sexText;
     const std::u16string ageText;
     const Format format;
-    bool warned = false;
     FortuneWheel::Colour resultColour{};
     std::u16string resultText;
     PredictCommand predict{*this};

@@ -6,8 +6,11 @@
 
 using namespace FortuneWheel;
 
-void PredictCommand::Warn(std::u16string_view message)
+// The outcome is known before the warning shows: whoever reads it while the box is open, as
+// a screen reader may, learns this Predict's and not the last one's.
+void PredictCommand::Warn(Warning warning, std::u16string_view message)
 {
+    Outcome = warning;
     view.ShowWarning(message, PredictMessages::Title);
 }
 
@@ -24,7 +27,9 @@ void PredictCommand::Run()
         std::u16string message{PredictMessages::MissingOpening};
         message += MissingFields;
         message += PredictMessages::MissingClosing;
-        Warn(message);
+        Warn(sexText.empty() ? (ageText.empty() ? Warning::MissingSexAndAge : Warning::MissingSex)
+                             : Warning::MissingAge,
+             message);
         return;
     }
 
@@ -33,7 +38,7 @@ void PredictCommand::Run()
     const std::optional<DecimalAge> typedAge = ParseAge(ageText);
     Age = typedAge ? std::optional(typedAge->Value()) : std::nullopt;
     if (!typedAge || *typedAge < LowestAge || *typedAge > HighestAge) {
-        Warn(PredictMessages::AgeOutOfRange);
+        Warn(Warning::AgeOutOfRange, PredictMessages::AgeOutOfRange);
         return;
     }
 
@@ -42,17 +47,18 @@ void PredictCommand::Run()
     // are ignored as they are around the age.
     const std::optional<Sex> sex = SexFromText(TrimSpaces(sexText));
     if (!sex) {
-        Warn(PredictMessages::UnknownSex);
+        Warn(Warning::UnknownSex, PredictMessages::UnknownSex);
         return;
     }
     const std::optional<Cell> cell =
         typedAge->IsWhole() ? CellFor(*sex, *Age) : std::optional<Cell>();
     if (!cell) {
-        Warn(PredictMessages::AgeNotWhole);
+        Warn(Warning::AgeNotWhole, PredictMessages::AgeNotWhole);
         return;
     }
 
     House = CellName(*cell);
+    Outcome = Prediction{*sex, int(*Age), *cell};
     view.SetResultColour(CellColour(*cell));
     view.SetResultText(ResultText(*cell));
 }

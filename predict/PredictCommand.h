@@ -1,6 +1,7 @@
 // What happens when the user presses Predict.
 #pragma once
 
+#include "PredictOutcome.h"
 #include "PredictView.h"
 
 #include <optional>
@@ -19,11 +20,15 @@ public:
     // The name of the last cell found since start-up, or empty.
     std::u16string_view LastHouse() const { return House; }
 
+    // What the last Run came to; none before the first.
+    const std::optional<PredictOutcome>& LastOutcome() const { return Outcome; }
+
 private:
-    void Warn(std::u16string_view message);
+    void Warn(Warning warning, std::u16string_view message);
 
     PredictView& view;
     std::u16string MissingFields;
     std::optional<double> Age;
     std::u16string House;
+    std::optional<PredictOutcome> Outcome;
 };

@@ -2,13 +2,14 @@
 #include "Horvane.h"
 #include "DesignTexts.h"
 #include "FortuneWheel.h"
-#include "PrebuiltPictures.h"
+#include "wheel/PrebuiltPictures.h"
 #include "QtText.h"
 #include "ThaiFonts.h"
-#include "WheelPicture.h"
+#include "wheel/WheelPicture.h"
 #include "WindowDriver.h"
 #include "WindowLayout.h"
-#include "WrappingLabel.h"
+#include "controls/ControlFactory.h"
+#include "controls/WrappingLabel.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -510,7 +511,7 @@ void HorvaneTest::theResultAreaDrawsEachResultAsAPlainLabelWould()
     const auto made = [&](unsigned extras) {
         WindowLayout::Control row = WindowLayout::Row("Label4");
         row.extras = extras;
-        auto* label = static_cast<QLabel*>(WindowLayout::Create(row, window.get()));
+        auto* label = static_cast<QLabel*>(ControlFactory::Create(row, window.get()));
         label->setWordWrap(true);
         label->show();
         return label;
@@ -522,7 +523,7 @@ void HorvaneTest::theResultAreaDrawsEachResultAsAPlainLabelWould()
         for (int n = 0; n < CellCount; ++n) {
             const Cell cell = static_cast<Cell>(n);
             for (QLabel* label : {wrapping, plain}) {
-                WindowLayout::SetTextColour(label, ToQRgb(CellColour(cell)));
+                ControlFactory::SetTextColour(label, ToQRgb(CellColour(cell)));
                 label->setText(ToQString(ResultText(cell)));
             }
             QVERIFY2(wrapping->grab().toImage() == plain->grab().toImage(),
@@ -571,15 +572,15 @@ void HorvaneTest::theTitleIsCentredInItsBanner()
 // draws the title in the same face, as here, and must centre it exactly as its outline would.
 void HorvaneTest::theTitlesInkFromTheBuildIsItsOutline()
 {
-    const WindowLayout::KnownInk& known = PrebuiltPictures::TitleInk;
+    const TitleOutline::KnownInk& known = TitleOutline::OutlinedAtBuildTime;
     auto* banner = control<QLabel>(known.control);
-    QCOMPARE(WindowLayout::FaceIdentity(banner->font(), banner->text()),
+    QCOMPARE(TitleOutline::FaceIdentity(banner->font(), banner->text()),
              QByteArray::fromHex(known.face));
-    const QRectF outlined = WindowLayout::OutlinedInk(banner->font(), banner->text());
+    const QRectF outlined = TitleOutline::OutlinedInk(banner->font(), banner->text());
     QCOMPARE(outlined.top(), known.top);
     QCOMPARE(outlined.height(), known.height);
     auto* unknown =
-        static_cast<QLabel*>(WindowLayout::Create(WindowLayout::Row(known.control), window.get()));
+        static_cast<QLabel*>(ControlFactory::Create(WindowLayout::Row(known.control), window.get()));
     QCOMPARE(unknown->contentsMargins(), banner->contentsMargins());
 }
 

@@ -153,4 +153,37 @@ TEST_F(PredictCommandTest, AnEmptyInputIsReportedBeforeTheAgeIsRead)
     ExpectOnlyWarning(Texts::SexMissing);
 }
 
+// The outcome the window, the reading and the command line act on: what was found, for whom,
+// or which warning was shown, and so which box needs putting right.
+TEST_F(PredictCommandTest, TellsWhatEachPredictCameTo)
+{
+    EXPECT_EQ(command.LastOutcome(), std::nullopt);
+    struct Row
+    {
+        std::u16string_view sex;
+        std::u16string_view age;
+        PredictOutcome outcome;
+        std::optional<Input> toFix;
+    };
+    const Row rows[] = {
+        {u"", u"", Warning::MissingSexAndAge, Input::Sex},
+        {u"", u"30", Warning::MissingSex, Input::Sex},
+        {u"ชาย", u"", Warning::MissingAge, Input::Age},
+        {u"ชาย", u"121", Warning::AgeOutOfRange, Input::Age},
+        {u"ชาย", u"abc", Warning::AgeOutOfRange, Input::Age},
+        {u"male", u"30", Warning::UnknownSex, Input::Sex},
+        {u"ชาย", u"25.5", Warning::AgeNotWhole, Input::Age},
+        {u" หญิง ", u" 2.0 ", Prediction{Sex::Female, 2, Cell::NagaKing}, std::nullopt},
+        {u"ชาย", u"๓๐", Prediction{Sex::Male, 30, Cell::Rahu}, std::nullopt},
+    };
+    for (std::size_t row = 0; row < std::size(rows); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        Predict(std::u16string(rows[row].sex), std::u16string(rows[row].age));
+        ASSERT_TRUE(command.LastOutcome().has_value());
+        EXPECT_EQ(*command.LastOutcome(), rows[row].outcome);
+        if (const auto* warning = std::get_if<Warning>(&*command.LastOutcome()))
+            EXPECT_EQ(InputToFix(*warning), rows[row].toFix);
+    }
+}
+
 } // namespace

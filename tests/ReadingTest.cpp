@@ -3,8 +3,8 @@
 #include "DesignTexts.h"
 #include "FortuneWheel.h"
 #include "QtText.h"
-#include "ReadingMenu.h"
-#include "WheelPicture.h"
+#include "reading/ReadingMenu.h"
+#include "wheel/WheelPicture.h"
 #include "WindowDriver.h"
 
 #include <QAccessible>

@@ -1,13 +1,14 @@
 #include "Horvane.h"
 
-#include "Accessibility.h"
-#include "Announcer.h"
+#include "accessibility/Accessibility.h"
+#include "accessibility/Announcer.h"
+#include "controls/ControlFactory.h"
 #include "DesignColours.h"
-#include "PrebuiltPictures.h"
+#include "wheel/PrebuiltPictures.h"
 #include "QtText.h"
-#include "ReadingMenu.h"
+#include "reading/ReadingMenu.h"
 #include "ThaiFonts.h"
-#include "WheelMark.h"
+#include "wheel/WheelMark.h"
 #include "WindowLayout.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ Horvane::Horvane(QWidget* parent)
     move(FirstPosition(screen()->availableGeometry()));
 
     for (const Control& control : Controls)
-        Create(control, this, &PrebuiltPictures::TitleInk);
+        ControlFactory::Create(control, this, &TitleOutline::OutlinedAtBuildTime);
 
     Combo1 = Find<QComboBox>("Combo1");
     Text1 = Find<QLineEdit>("Text1");
@@ -142,10 +143,9 @@ void Horvane::Load()
 
 void Horvane::Command1Click()
 {
-    resultShown = false;
     predict.Run();
-    if (resultShown)
-        ShowReading(ReadingOf(ReadSexText(), ReadAgeText(), predict.LastHouse()));
+    if (const auto* found = std::get_if<Prediction>(&*predict.LastOutcome()))
+        ShowReading(*found);
 }
 
 void Horvane::Command2Click()
@@ -157,7 +157,7 @@ void Horvane::Command2Click()
     announcer->Announce(QString::fromUtf16(WindowLayout::ClearedAnnouncement));
 }
 
-void Horvane::ShowReading(const std::optional<Reading>& reading)
+void Horvane::ShowReading(const std::optional<Prediction>& reading)
 {
     wheelMark->Show(reading ? std::optional(reading->cell) : std::nullopt);
     readingMenu->SetReading(reading);
@@ -188,12 +188,11 @@ void Horvane::ShowWarning(std::u16string_view message, std::u16string_view title
 
 void Horvane::SetResultColour(FortuneWheel::Colour colour)
 {
-    WindowLayout::SetTextColour(Label4, ToQRgb(colour));
+    ControlFactory::SetTextColour(Label4, ToQRgb(colour));
 }
 
 void Horvane::SetResultText(std::u16string_view text)
 {
     Label4->setText(ThaiFonts::Wrappable(ToQString(text), ThaiFonts::ToolkitBreaksThai()));
     announcer->Announce(ToQString(text));
-    resultShown = true;
 }

@@ -4,7 +4,7 @@
 
 #include "PredictCommand.h"
 #include "PredictView.h"
-#include "Reading.h"
+#include "reading/Reading.h"
 #include "ToolkitTexts.h"
 
 #include <QWidget>
@@ -43,7 +43,7 @@ private:
     void Command1Click();
     void Command2Click();
     void Command3Click();
-    void ShowReading(const std::optional<Reading>& reading);
+    void ShowReading(const std::optional<Prediction>& reading);
 
     template <typename Widget> Widget* Find(const char* name) const;
 
@@ -56,5 +56,4 @@ private:
     QPoint layoutOffset; // of the controls from their designed places
     PredictCommand predict{*this};
     ToolkitTexts toolkitTexts; // installed while the window lives
-    bool resultShown = false;  // by the Predict under way
 };

@@ -1,5 +1,5 @@
 // The main window's design: its own properties and one row per control, in twips as drawn
-// (1440 to the inch, 15 to a logical pixel), and the one function that builds a control.
+// (1440 to the inch, 15 to a logical pixel). controls/ControlFactory builds a control from a row.
 #pragma once
 
 #include <QByteArray>
@@ -10,15 +10,12 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <optional>
 #include <utility>
 
 namespace WindowLayout {
-
-struct KnownInk;
 
 inline constexpr int TwipsPerPixel = 15;
 
@@ -131,16 +128,6 @@ inline constexpr std::array<LatinAccessKey, 3> LatinAccessKeys = {{
     {"Command2", Qt::Key_BracketRight},
     {"Command3", Qt::Key_V},
 }};
-
-// Creates the control described by the row as a child of the window, placed and styled. An
-// ink-centred control uses the known ink when it is the control's, in the face it is drawn in,
-// and outlines its text otherwise.
-QWidget* Create(const Control& control, QWidget* window, const KnownInk* knownInk = nullptr);
-
-// A control's colours go in its palette: its background as its window, field and button colour,
-// and its text colour as the colour it writes in.
-void SetBackground(QWidget* widget, QRgb colour);
-void SetTextColour(QWidget* widget, QRgb colour);
 
 // The row of the named control; throws, naming it, when there is none.
 const Control& Row(const char* name);

@@ -2,30 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QPainterPath>
-#include <QRawFont>
-#include <QSysInfo>
 
-namespace WindowLayout {
-
-QRectF OutlinedInk(const QFont& font, const QString& text)
-{
-    QPainterPath outline;
-    outline.addText(0, 0, font, text);
-    return outline.boundingRect();
-}
-
-QByteArray FaceIdentity(const QFont& font, const QString& text)
-{
-    const QRawFont face = QRawFont::fromFont(font);
-    for (QChar c : text)
-        if (!face.supportsCharacter(c))
-            return {};
-    return QSysInfo::kernelType().toUtf8() + face.fontTable("head") +
-           QByteArray::number(face.pixelSize());
-}
-
+namespace InkCentring {
 namespace {
+
+using namespace TitleOutline;
 
 // Outlining the text costs more than the rest of the label's making; the build outlines it.
 QRectF Ink(const QLabel* label, const KnownInk* known)
@@ -56,4 +37,4 @@ void CentreInk(QLabel* label, const KnownInk* known)
     label->setContentsMargins(0, std::min(shift, 0), 0, std::min(-shift, 0));
 }
 
-} // namespace WindowLayout
+} // namespace InkCentring

@@ -118,7 +118,7 @@ bool ReadingMenu::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void ReadingMenu::SetReading(std::optional<Reading> shown)
+void ReadingMenu::SetReading(std::optional<Prediction> shown)
 {
     reading = std::move(shown);
     for (QAction* action : items)

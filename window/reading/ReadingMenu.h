@@ -25,7 +25,7 @@ public:
     ReadingMenu(QWidget* window, PredictView& view, std::initializer_list<QWidget*> areas);
 
     // The items act on this reading; with none they are disabled.
-    void SetReading(std::optional<Reading> shown);
+    void SetReading(std::optional<Prediction> shown);
 
     // Asks where to save the picture, offering the suggested path; empty when the user
     // declines. The desktop's file dialog, unless a test sets another.
@@ -44,7 +44,7 @@ private:
 
     QWidget* window;
     PredictView& view;
-    std::optional<Reading> reading;
+    std::optional<Prediction> reading;
     std::array<QAction*, 3> items{};
     QMenu* menu = nullptr; // built when first opened
 };

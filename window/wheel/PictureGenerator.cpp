@@ -3,11 +3,12 @@
 // one of PrebuiltPictures' lists. The window shows these pixels as they are. It also outlines
 // the ink-centred title once, in the face the window will find for it.
 //
-//   picture_generator wheel OUT.cpp CELLS_DIR RATIO...  the wheel for the picture control, with
-//                                                       the pictograms of CELLS_DIR
-//   picture_generator icon OUT.cpp PNG...               the icon, one picture a file
-//   picture_generator ink OUT.cpp                       the title's ink and its face
-#include "InkCentring.h"
+//   picture_generator wheel OUT.cpp RATIOS SVG...  the wheel for the picture control at each
+//                                                  of the comma-separated pixel ratios, with
+//                                                  one pictogram a cell, in cell order
+//   picture_generator icon OUT.cpp PNG...          the icon, one picture a file
+//   picture_generator ink OUT.cpp                  the title's ink and its face
+#include "TitleOutline.h"
 #include "WheelPicture.h"
 #include "WindowLayout.h"
 
@@ -17,7 +18,6 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -25,20 +25,14 @@ using namespace FortuneWheel;
 
 namespace {
 
-// One pictogram a cell, in cell order.
-constexpr std::array<const char*, CellCount> Pictograms = {
-    "pagoda",         "silver-parasol",  "severed-neck",  "royal-residence", "palace", "rahu",
-    "golden-parasol", "deity-on-turtle", "man-in-stocks", "wizard",          "witch",  "naga-king",
-};
-
-QImage Wheel(const QString& cellsDir, qreal ratio)
+// The pictograms are one a cell, in cell order.
+QImage Wheel(const QStringList& pictograms, qreal ratio)
 {
     const QSize size = WindowLayout::ToPixels(WindowLayout::Row("Image1").place).size();
     bool everyPictogram = true;
     const QImage wheel =
         WheelPicture::Render(size, ratio, [&](QPainter& painter, Cell cell, const QRectF& box) {
-            QSvgRenderer pictogram(
-                QStringLiteral("%1/%2.svg").arg(cellsDir, QLatin1String(Pictograms[int(cell)])));
+            QSvgRenderer pictogram(pictograms[int(cell)]);
             everyPictogram = everyPictogram && pictogram.isValid();
             pictogram.render(&painter, box);
         });
@@ -69,7 +63,7 @@ bool WriteSource(const QString& path, const char* list, const QList<QImage>& pic
         return false;
     FILE* file = out.get();
     std::fprintf(file, "// Written by picture_generator when the program is built.\n"
-                       "#include \"PrebuiltPictures.h\"\n\n"
+                       "#include \"wheel/PrebuiltPictures.h\"\n\n"
                        "namespace PrebuiltPictures {\nnamespace {\n\n");
     for (qsizetype n = 0; n < pictures.size(); ++n) {
         const QImage& image = pictures[n];
@@ -95,9 +89,10 @@ bool WriteSource(const QString& path, const char* list, const QList<QImage>& pic
     return std::fflush(file) == 0 && std::ferror(file) == 0;
 }
 
-// Writes the ink of the ink-centred control as PrebuiltPictures::TitleInk.
+// Writes the ink of the ink-centred control as TitleOutline::OutlinedAtBuildTime.
 bool WriteTitleInk(const QString& path)
 {
+    using namespace TitleOutline;
     using namespace WindowLayout;
     const auto centred = std::find_if(Controls.begin(), Controls.end(), [](const Control& control) {
         return (control.extras & InkCentred) && control.font;
@@ -114,8 +109,8 @@ bool WriteTitleInk(const QString& path)
     // Hexadecimal floating point, so that the window reads back the very values outlined here.
     std::fprintf(out.get(),
                  "// Written by picture_generator when the program is built.\n"
-                 "#include \"PrebuiltPictures.h\"\n\n"
-                 "const WindowLayout::KnownInk PrebuiltPictures::TitleInk = {\n"
+                 "#include \"TitleOutline.h\"\n\n"
+                 "const TitleOutline::KnownInk TitleOutline::OutlinedAtBuildTime = {\n"
                  "    \"%s\", \"%s\", %a, %a};\n",
                  centred->name, FaceIdentity(font, text).toHex().constData(), ink.top(),
                  ink.height());
@@ -139,16 +134,16 @@ int main(int argc, char* argv[])
     }
     QList<QImage> pictures;
     const char* list = nullptr;
-    if (args.size() >= 5 && args[1] == u"wheel") {
+    if (args.size() == 4 + CellCount && args[1] == u"wheel") {
         list = "Wheel";
-        for (const QString& ratio : args.mid(4))
-            pictures.append(Wheel(args[3], ratio.toDouble()));
+        for (const QString& ratio : args[3].split(u','))
+            pictures.append(Wheel(args.mid(4), ratio.toDouble()));
     } else if (args.size() >= 4 && args[1] == u"icon") {
         list = "Icon";
         for (const QString& file : args.mid(3))
             pictures.append(Icon(file));
     } else {
-        std::fputs("usage: picture_generator wheel OUT.cpp CELLS_DIR RATIO...\n"
+        std::fputs("usage: picture_generator wheel OUT.cpp RATIOS SVG... (one a cell)\n"
                    "       picture_generator icon OUT.cpp PNG...\n"
                    "       picture_generator ink OUT.cpp\n",
                    stderr);

@@ -2,8 +2,6 @@
 // as plain pixels, so that showing them costs no parsing, decoding or drawing at start-up.
 #pragma once
 
-#include "InkCentring.h"
-
 #include <QIcon>
 #include <QImage>
 
@@ -33,8 +31,5 @@ QImage ToImage(const Picture& picture);
 QImage WheelFor(qreal devicePixelRatio);
 
 QIcon WindowIcon();
-
-// The ink of the ink-centred title, outlined in the face the build found for it.
-extern const WindowLayout::KnownInk TitleInk;
 
 } // namespace PrebuiltPictures

@@ -1,0 +1,111 @@
+#include "ControlFactory.h"
+
+#include "DesignButton.h"
+#include "DesignColours.h"
+#include "DesignLabel.h"
+#include "InkCentring.h"
+#include "TextBox.h"
+#include "WrappingLabel.h"
+
+#include <QComboBox>
+
+#include <limits>
+
+namespace ControlFactory {
+
+using namespace WindowLayout;
+
+void SetBackground(QWidget* widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, QColor(colour));
+    widget->setPalette(palette);
+}
+
+void SetTextColour(QWidget* widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(widget->foregroundRole(), QColor(colour));
+    widget->setPalette(palette);
+}
+
+namespace {
+
+// Placed, styled and given its font before its contents: a control without a size works one
+// out from its contents, and a new font or style lays them out again, all for nothing.
+template <typename Widget, typename... Arguments>
+Widget* Placed(const Control& control, Arguments... arguments)
+{
+    auto* widget = new Widget(arguments...);
+    widget->setGeometry(ToPixels(control.place));
+    if (control.background)
+        SetBackground(widget, *control.background);
+    if (control.font)
+        widget->setFont(ToQFont(*control.font));
+    return widget;
+}
+
+} // namespace
+
+QWidget* Create(const Control& control, QWidget* window, const TitleOutline::KnownInk* knownInk)
+{
+    const QString text = QString::fromUtf16(control.text);
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case Kind::Label:
+    case Kind::Picture: {
+        auto* label = control.extras & WordWrap ? Placed<WrappingLabel>(control, text, window)
+                                                : Placed<DesignLabel>(control, text, window);
+        label->setAutoFillBackground(control.background.has_value());
+        label->SetBordered(control.extras & Border);
+        label->setAlignment(control.alignment);
+        // A framed label measures an "x" to indent its text from the frame, which centred text
+        // never is; the Thai faces have no "x", so measuring one would load the Latin face too.
+        if (!(control.alignment &
+              (Qt::AlignLeft | Qt::AlignRight | Qt::AlignTop | Qt::AlignBottom)))
+            label->setIndent(0);
+        label->setWordWrap(control.extras & WordWrap);
+        label->setScaledContents(control.kind == Kind::Picture);
+        widget = label;
+        break;
+    }
+    case Kind::ComboBox: {
+        auto* combo = Placed<QComboBox>(control, window);
+        // Made editable with its items in and none chosen, so that its edit field starts
+        // empty and lays out no text the window does not show.
+        combo->addItems(text.split(u'\n'));
+        combo->setCurrentIndex(-1);
+        combo->setLineEdit(new TextBox(combo));
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        widget = combo;
+        break;
+    }
+    case Kind::LineEdit: {
+        auto* edit = Placed<TextBox>(control, text, window);
+        edit->SetBorder(DesignColours::TextBoxBorder);
+        edit->setAlignment(control.alignment);
+        edit->setMaxLength(std::numeric_limits<int>::max()); // the design sets no limit
+        widget = edit;
+        break;
+    }
+    case Kind::Button:
+        widget = Placed<DesignButton>(control, text, window);
+        break;
+    }
+    widget->setObjectName(QString::fromLatin1(control.name));
+    if (control.textColour)
+        SetTextColour(widget, *control.textColour);
+    if (control.toolTip)
+        widget->setToolTip(QString::fromUtf16(control.toolTip));
+    // The parts of a control that are windows of their own, as the sex box's list, do not take
+    // its font by themselves.
+    if (control.font)
+        for (QWidget* part : widget->findChildren<QWidget*>())
+            part->setFont(widget->font());
+    if (control.extras & InkCentred)
+        InkCentring::CentreInk(qobject_cast<QLabel*>(widget), knownInk);
+    return widget;
+}
+
+} // namespace ControlFactory
