@@ -2,10 +2,11 @@
 // saved picture, on the real window.
 #include "DesignTexts.h"
 #include "FortuneWheel.h"
+#include "Pixels.h"
 #include "QtText.h"
+#include "WindowDriver.h"
 #include "reading/ReadingMenu.h"
 #include "wheel/WheelPicture.h"
-#include "WindowDriver.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -46,26 +47,9 @@ Difference Compare(const QImage& marked, const QImage& unmarked)
     return difference;
 }
 
-int PixelsOf(const QImage& image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK);
-    return count;
-}
-
 double DegreesOf(QPointF direction)
 {
     return std::atan2(direction.y(), direction.x()) * 180 / std::numbers::pi;
-}
-
-// For comparing pixels alone, whatever format and pixel ratio the image came with.
-QImage Opaque(const QImage& image)
-{
-    QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    opaque.setDevicePixelRatio(1);
-    return opaque;
 }
 
 } // namespace
@@ -226,7 +210,8 @@ void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard_data()
     QTest::newRow("right-click on the wheel") << u"Image1"_qs << 0;
     QTest::newRow("menu key in the age box") << u"Text1"_qs << int(Qt::Key_Menu);
     QTest::newRow("menu key in the sex box") << u"Combo1"_qs << int(Qt::Key_Menu);
-    QTest::newRow("Shift+F10 on Predict") << u"Command1"_qs << (Qt::SHIFT | Qt::Key_F10).toCombined();
+    QTest::newRow("Shift+F10 on Predict")
+        << u"Command1"_qs << (Qt::SHIFT | Qt::Key_F10).toCombined();
 }
 
 void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard()

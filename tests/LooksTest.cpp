@@ -1,0 +1,354 @@
+// How the window looks: its colours, faces and borders under every style, its fonts, and how
+// its texts fit, sit and wrap.
+#include "FortuneWheel.h"
+#include "Pixels.h"
+#include "QtText.h"
+#include "ThaiFonts.h"
+#include "TitleOutline.h"
+#include "WindowDriver.h"
+#include "WindowLayout.h"
+#include "controls/ControlFactory.h"
+#include "controls/WrappingLabel.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextLayout>
+#include <QToolTip>
+#include <QtTest>
+
+#include <optional>
+
+using namespace FortuneWheel;
+
+namespace {
+
+// Whether the widget, inset from its frame, shows dark ink on a light face.
+bool ShowsDarkInkOnALightFace(QWidget* widget)
+{
+    const QImage shown = widget->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect inside = QRect(QPoint(4, 4) * ratio, shown.size() - QSize(8, 8) * ratio);
+    return qGray(shown.pixel(inside.topLeft())) > 140 && InkRows(shown, inside).first >= 0;
+}
+
+// The ink of the text as drawn, vowels and tone marks above and below included.
+QSize InkSize(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 40, metrics.height() * 3, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(20, metrics.height() * 2, text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink.size();
+}
+
+} // namespace
+
+class LooksTest : public QObject, WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(open()); }
+    void cleanup() { close(); }
+
+    void controlsKeepTheDesignFacesOnEveryStyle();
+    void textsStayReadableUnderADarkScheme();
+    void everyResultFitsTheResultArea();
+    void everyCaptionFitsItsControl();
+    void everyControlDrawsThai();
+    void theSexBoxAndTheToolkitsWindowsWriteInTheDesignFace();
+    void theSexSitsOnTheSameBaselineAsTheAge();
+    void theResultAreaDrawsEachResultAsAPlainLabelWould();
+    void everyPredictionKeepsEvenLineSpacing();
+    void theTitleIsCentredInItsBanner();
+    void theTitlesInkFromTheBuildIsItsOutline();
+    void resultsWrapWithoutTheToolkitsThaiBreaks();
+};
+
+void LooksTest::controlsKeepTheDesignFacesOnEveryStyle()
+{
+    using Place = QPoint (*)(QSize);
+    const Place face = [](QSize size) { return QPoint(size.width() / 8, size.height() / 2); };
+    const Place top = [](QSize size) { return QPoint(size.width() / 2, 0); };
+    const Place belowTop = [](QSize size) { return QPoint(size.width() / 2, 1); };
+    const Place left = [](QSize size) { return QPoint(0, size.height() / 2); };
+    const Place inside = [](QSize) { return QPoint(2, 2); };
+    enum State
+    {
+        Resting,
+        Pressed,
+        Focused
+    };
+    struct Check
+    {
+        const char* control;
+        State state;
+        Place at;
+        QColor colour;
+    };
+    // clang-format off
+    const Check checks[] = {
+        {"Command1", Resting, face,     {255, 128, 0}},
+        {"Command2", Resting, face,     {255, 128, 0}},
+        {"Command3", Resting, face,     {255, 128, 0}},
+        {"Command1", Resting, top,      {153, 77, 0}},
+        {"Command1", Pressed, face,     {204, 102, 0}},
+        {"Command2", Focused, top,      {102, 51, 0}},
+        {"Command2", Focused, belowTop, {102, 51, 0}},
+        {"Label1",   Resting, left,     {64, 64, 64}},
+        {"Label1",   Resting, inside,   {0, 192, 0}},
+        {"Label4",   Resting, left,     {64, 64, 64}},
+        {"Text1",    Resting, left,     {122, 122, 122}},
+        {"Text1",    Resting, inside,   {255, 255, 255}},
+    };
+    // clang-format on
+    const QString original = QApplication::style()->name();
+    for (const QString& style : QStyleFactory::keys()) {
+        QApplication::setStyle(style);
+        close();
+        QVERIFY(open());
+        for (const auto& check : checks) {
+            auto* widget = control<QWidget>(check.control);
+            if (check.state == Pressed)
+                static_cast<QPushButton*>(widget)->setDown(true);
+            if (check.state == Focused)
+                widget->setFocus();
+            const QImage shown = widget->grab().toImage();
+            const QColor seen = shown.pixelColor(check.at(widget->size()));
+            QVERIFY2(seen == check.colour,
+                     qPrintable(style + u": "_qs + QLatin1String(check.control) + u" "_qs +
+                                seen.name()));
+            if (check.state == Pressed)
+                static_cast<QPushButton*>(widget)->setDown(false);
+        }
+    }
+    QApplication::setStyle(original);
+}
+
+void LooksTest::textsStayReadableUnderADarkScheme()
+{
+    const QPalette original = QApplication::palette();
+    QApplication::setPalette(QPalette(QColor(53, 53, 53), QColor(35, 35, 35)));
+    QCOMPARE(QApplication::palette().color(QPalette::Text), QColor(Qt::white));
+    close();
+    QVERIFY(open());
+    control<QComboBox>("Combo1")->setEditText(u"ชาย"_qs);
+    control<QLineEdit>("Text1")->setText(u"25"_qs);
+    QStringList unreadable;
+    for (const char* name : {"Combo1", "Text1", "Command1", "Command2", "Command3"})
+        if (!ShowsDarkInkOnALightFace(control<QWidget>(name)))
+            unreadable << QLatin1String(name);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u", ")));
+    QApplication::setPalette(original);
+}
+
+void LooksTest::everyResultFitsTheResultArea()
+{
+    auto* label = control<QLabel>("Label4");
+    const int visibleRight = window->width();
+    for (int n = 0; n < CellCount; ++n) {
+        const Cell cell = static_cast<Cell>(n);
+        window->SetResultText(ResultText(cell));
+        const int needed = label->heightForWidth(label->width());
+        QVERIFY2(needed <= label->height(),
+                 qPrintable(u"%1 needs %2 px of %3"_qs.arg(ToQString(CellName(cell)))
+                                .arg(needed)
+                                .arg(label->height())));
+
+        // Measured as the label lays it out: the text stays left of the window's edge.
+        const QRect contents = label->contentsRect();
+        const QRect drawn =
+            QFontMetrics(label->font())
+                .boundingRect(contents, Qt::TextWordWrap | label->alignment(), label->text());
+        QVERIFY2(label->mapTo(window.get(), drawn.topRight()).x() < visibleRight,
+                 qPrintable(ToQString(CellName(cell))));
+    }
+}
+
+void LooksTest::everyCaptionFitsItsControl()
+{
+    for (const char* name :
+         {"Label1", "Label2", "Label3", "Label6", "Command1", "Command2", "Command3"}) {
+        QWidget* widget = control<QWidget>(name);
+        const QString text = widget->property("text").toString().remove(u'&');
+        const QSize ink = InkSize(widget->font(), text);
+        const QSize room = widget->contentsRect().size() - QSize(2, 2);
+        QVERIFY2(ink.width() <= room.width() && ink.height() <= room.height(),
+                 qPrintable(u"%1: ink %2x%3 in %4x%5"_qs.arg(QLatin1String(name))
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
+}
+
+void LooksTest::everyControlDrawsThai()
+{
+    for (const WindowLayout::Control& row : WindowLayout::Controls) {
+        if (!row.font)
+            continue;
+        QWidget* widget = control<QWidget>(row.name);
+        const QString family = QFontInfo(widget->font()).family();
+        QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Thai),
+                 qPrintable(widget->objectName() + u" draws in "_qs + family));
+    }
+}
+
+void LooksTest::theSexBoxAndTheToolkitsWindowsWriteInTheDesignFace()
+{
+    const QString face = QFontInfo(control<QLabel>("Label1")->font()).family();
+    auto* combo = control<QComboBox>("Combo1");
+    QCOMPARE(QFontInfo(combo->lineEdit()->font()).family(), face);
+    QCOMPARE(QFontInfo(combo->view()->font()).family(), face);
+    QCOMPARE(QFontInfo(QToolTip::font()).family(), face);
+    const auto warning = dismissingWarning([&] { predict(QString(), QString()); });
+    QVERIFY(warning);
+    QCOMPARE(warning->face, face);
+}
+
+void LooksTest::theSexSitsOnTheSameBaselineAsTheAge()
+{
+    auto* combo = control<QComboBox>("Combo1");
+    auto* age = control<QLineEdit>("Text1");
+    combo->setEditText(u"ชาย"_qs); // letters that all sit on the line, as digits do
+    age->setText(u"25"_qs);
+    control<QWidget>("Command3")->setFocus(); // no text cursor in either box
+    const QImage shown = window->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const auto inside = [&](QWidget* field) {
+        const QRect area(field->mapTo(window.get(), QPoint(2, 2)), field->size() - QSize(4, 4));
+        return QRect(area.topLeft() * ratio, area.size() * ratio);
+    };
+    const int sexBottom = InkRows(shown, inside(combo->lineEdit())).second;
+    const int ageBottom = InkRows(shown, inside(age)).second;
+    QVERIFY(sexBottom > 0 && ageBottom > 0);
+    QVERIFY2(std::abs(sexBottom - ageBottom) <= 1,
+             qPrintable(u"sex ends on row %1, age on row %2"_qs.arg(sexBottom).arg(ageBottom)));
+}
+
+// The result area keeps the layout of each result it has shown. Drawn from it, the first time
+// and again later, every result must look exactly as a plain label made the same way draws it.
+void LooksTest::theResultAreaDrawsEachResultAsAPlainLabelWould()
+{
+    const auto made = [&](unsigned extras) {
+        WindowLayout::Control row = WindowLayout::Row("Label4");
+        row.extras = extras;
+        auto* label = static_cast<QLabel*>(ControlFactory::Create(row, window.get()));
+        label->setWordWrap(true);
+        label->show();
+        return label;
+    };
+    QLabel* wrapping = made(WindowLayout::Border | WindowLayout::WordWrap);
+    QLabel* plain = made(WindowLayout::Border);
+    QVERIFY(dynamic_cast<WrappingLabel*>(wrapping) && !dynamic_cast<WrappingLabel*>(plain));
+    for (int round = 0; round < 2; ++round)
+        for (int n = 0; n < CellCount; ++n) {
+            const Cell cell = static_cast<Cell>(n);
+            for (QLabel* label : {wrapping, plain}) {
+                ControlFactory::SetTextColour(label, ToQRgb(CellColour(cell)));
+                label->setText(ToQString(ResultText(cell)));
+            }
+            QVERIFY2(wrapping->grab().toImage() == plain->grab().toImage(),
+                     qPrintable(ToQString(CellName(cell))));
+        }
+}
+
+// Every line of every prediction is as high as the others: none takes a taller line from a
+// fallback face for a character the Thai face lacks.
+void LooksTest::everyPredictionKeepsEvenLineSpacing()
+{
+    auto* label = control<QLabel>("Label4");
+    std::optional<qreal> faceLine;
+    for (int n = 0; n < CellCount; ++n) {
+        const Cell cell = static_cast<Cell>(n);
+        window->SetResultText(ResultText(cell));
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            faceLine = faceLine.value_or(line.height());
+            QVERIFY2(line.height() == *faceLine, qPrintable(u"%1, line %2: %3 px, the others %4"_qs
+                                                                .arg(ToQString(CellName(cell)))
+                                                                .arg(line.lineNumber())
+                                                                .arg(line.height())
+                                                                .arg(*faceLine)));
+        }
+        layout.endLayout();
+    }
+}
+
+void LooksTest::theTitleIsCentredInItsBanner()
+{
+    auto* banner = control<QLabel>("Label3");
+    const QImage shown = banner->grab().toImage();
+    const int ratio = qRound(shown.devicePixelRatio());
+    const auto [top, bottom] = InkRows(shown, shown.rect());
+    const int above = top;
+    const int below = shown.height() - 1 - bottom;
+    QVERIFY2(above > 0 && std::abs(above - below) <= ratio,
+             qPrintable(u"%1 px above the ink, %2 below"_qs.arg(above).arg(below)));
+}
+
+// The build outlines the title once, in the face it finds; the window takes that ink when it
+// draws the title in the same face, as here, and must centre it exactly as its outline would.
+void LooksTest::theTitlesInkFromTheBuildIsItsOutline()
+{
+    const TitleOutline::KnownInk& known = TitleOutline::OutlinedAtBuildTime;
+    auto* banner = control<QLabel>(known.control);
+    QCOMPARE(TitleOutline::FaceIdentity(banner->font(), banner->text()),
+             QByteArray::fromHex(known.face));
+    const QRectF outlined = TitleOutline::OutlinedInk(banner->font(), banner->text());
+    QCOMPARE(outlined.top(), known.top);
+    QCOMPARE(outlined.height(), known.height);
+    auto* unknown = static_cast<QLabel*>(
+        ControlFactory::Create(WindowLayout::Row(known.control), window.get()));
+    QCOMPARE(unknown->contentsMargins(), banner->contentsMargins());
+}
+
+// Without libthai, lines break only at spaces and at the zero-width spaces the fallback inserts:
+// every piece between them must then fit a line of the result area, where without the fallback
+// some piece would not.
+void LooksTest::resultsWrapWithoutTheToolkitsThaiBreaks()
+{
+    auto* label = control<QLabel>("Label4");
+    const QFontMetrics metrics(label->font());
+    const int width = label->contentsRect().width();
+    const auto widestPiece = [&](const QString& text) {
+        int widest = 0;
+        for (const QString& piece : text.split(QRegularExpression(u"[ \\x{200B}]"_qs)))
+            widest = std::max(widest, metrics.horizontalAdvance(piece));
+        return widest;
+    };
+    for (int n = 0; n < CellCount; ++n) {
+        const QString text = ToQString(ResultText(static_cast<Cell>(n)));
+        const QString wrappable = ThaiFonts::Wrappable(text, false);
+        QVERIFY2(widestPiece(wrappable) <= width,
+                 qPrintable(ToQString(CellName(static_cast<Cell>(n)))));
+        QCOMPARE(QString(wrappable).remove(QChar(0x200B)), text);
+        QCOMPARE(ThaiFonts::Wrappable(text, true), text);
+    }
+    QVERIFY(widestPiece(ToQString(ResultText(Cell::ManInStocks))) > width);
+}
+
+QTEST_MAIN(LooksTest)
+#include "LooksTest.moc"

@@ -1,0 +1,87 @@
+// The wheel picture drawn at build time, and as the window shows it on screens of each density.
+#include "wheel/WheelPicture.h"
+#include "FortuneWheel.h"
+#include "QtText.h"
+#include "WindowDriver.h"
+#include "wheel/PrebuiltPictures.h"
+
+#include <QLabel>
+#include <QLineF>
+#include <QtTest>
+
+using namespace FortuneWheel;
+
+namespace {
+
+// Steps outwards from the centre of the white disc along the Pagoda's direction and counts the
+// pixels of the edge between the white disc and the coloured ring: neither white nor the ring's
+// own colour. A picture drawn for the screen keeps that edge a few device pixels wide; one
+// drawn smaller and stretched smears it.
+int EdgeWidth(const QImage& image, QPointF centre, QPointF ring)
+{
+    const QColor white(Qt::white);
+    const QColor ringColour = image.pixelColor(ring.toPoint());
+    const QPointF step = (ring - centre) / QLineF(centre, ring).length();
+    int edge = 0;
+    for (QPointF at = centre; QLineF(centre, at).length() < QLineF(centre, ring).length();
+         at += step) {
+        const QColor seen = image.pixelColor(at.toPoint());
+        edge += seen != white && seen != ringColour;
+    }
+    return edge;
+}
+
+} // namespace
+
+class WheelPictureTest : public QObject, WindowDriver
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(open()); }
+    void cleanup() { close(); }
+
+    void wheelRingShowsEachCellsColour();
+    void wheelIsDrawnAtTheScreensPixelDensity();
+};
+
+void WheelPictureTest::wheelRingShowsEachCellsColour()
+{
+    const QSize size = control<QLabel>("Image1")->size();
+    for (qreal ratio : {1.0, 2.0}) {
+        const QImage picture = PrebuiltPictures::WheelFor(ratio);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.size(), size * ratio);
+        for (int n = 0; n < CellCount; ++n) {
+            const Cell cell = static_cast<Cell>(n);
+            const QPoint at = (WheelPicture::InnerRingPoint(cell, size) * ratio).toPoint();
+            QCOMPARE(picture.pixelColor(at), QColor(ToQRgb(CellColour(cell))));
+        }
+    }
+}
+
+void WheelPictureTest::wheelIsDrawnAtTheScreensPixelDensity()
+{
+    auto* image1 = control<QLabel>("Image1");
+    const qreal ratio = window->devicePixelRatio();
+    const QPixmap picture = image1->pixmap();
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QCOMPARE(picture.size(), image1->size() * ratio);
+
+    const QImage shown = image1->grab().toImage();
+    QCOMPARE(shown.size(), image1->size() * ratio);
+    const QPointF centre = QPointF(image1->width() / 2.0, image1->height() / 2.0) * ratio;
+    const QPointF ring = WheelPicture::InnerRingPoint(Cell::Pagoda, image1->size()) * ratio;
+    const int sharp = EdgeWidth(shown, centre, ring);
+
+    const QImage stretched = PrebuiltPictures::WheelFor(1).scaled(
+        shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int smeared = EdgeWidth(stretched, centre, ring);
+    QVERIFY2(sharp <= 2 * ratio + 2, qPrintable(u"edge %1 px wide"_qs.arg(sharp)));
+    if (ratio > 1)
+        QVERIFY2(sharp < smeared,
+                 qPrintable(u"edge %1 px, stretched %2 px"_qs.arg(sharp).arg(smeared)));
+}
+
+QTEST_MAIN(WheelPictureTest)
+#include "WheelPictureTest.moc"
