@@ -49,10 +49,12 @@ protected:
 
     void close() { window.reset(); }
 
+    // Stops the test, naming the control, in every build: carrying on would only crash later.
     template <typename T> T* control(const char* name) const
     {
         auto* found = window->findChild<T*>(QLatin1String(name));
-        Q_ASSERT(found);
+        if (!found)
+            qFatal("The window has no %s called \"%s\"", T::staticMetaObject.className(), name);
         return found;
     }
 
