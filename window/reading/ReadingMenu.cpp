@@ -1,5 +1,6 @@
 #include "ReadingMenu.h"
 
+#include "PictureSaving.h"
 #include "PredictMessages.h"
 #include "QtText.h"
 
@@ -7,13 +8,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
-#include <QSaveFile>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include <array>
@@ -30,44 +27,6 @@ struct Item
 };
 
 constexpr auto MenuName = u"คำทำนาย";
-constexpr auto SaveTitle = u"บันทึกรูปภาพ";
-constexpr auto PngFilter = u"รูปภาพ PNG (*.png)";
-constexpr auto SaveFailed = u"บันทึกรูปภาพลงไฟล์ %1 ไม่ได้ กรุณาเลือกที่อื่นแล้วลองอีกครั้งครับ";
-
-// Qt's own dialog, shown where the desktop offers none, has no Thai of its own for these.
-constexpr std::array<std::pair<QFileDialog::DialogLabel, const char16_t*>, 5> DialogLabels = {{
-    {QFileDialog::LookIn, u"บันทึกใน:"},
-    {QFileDialog::FileName, u"ชื่อไฟล์:"},
-    {QFileDialog::FileType, u"ชนิดไฟล์:"},
-    {QFileDialog::Accept, u"บันทึก"},
-    {QFileDialog::Reject, u"ยกเลิก"},
-}};
-
-QString AskWithFileDialog(QWidget* window, const QString& suggested)
-{
-    QFileDialog dialog(window, QString::fromUtf16(SaveTitle), QString(),
-                       QString::fromUtf16(PngFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(suggested);
-    for (const auto& [label, text] : DialogLabels)
-        dialog.setLabelText(label, QString::fromUtf16(text));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-}
-
-// In the user's pictures folder, or at home when there is none.
-QString SuggestedPath(const QString& fileName)
-{
-    const QDir pictures(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    return (pictures.exists() ? pictures : QDir::home()).filePath(fileName);
-}
-
-// All or nothing: the file appears only once the whole picture is written.
-bool WritePng(const QImage& picture, const QString& path)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
-}
 
 } // namespace
 
@@ -76,7 +35,7 @@ ReadingMenu::ReadingMenu(QWidget* window, PredictView& view, std::initializer_li
 {
     setObjectName(QStringLiteral("ReadingMenu"));
     askSavePath = [window](const QString& suggested) {
-        return AskWithFileDialog(window, suggested);
+        return PictureSaving::AskWithFileDialog(window, suggested);
     };
 
     const std::array<Item, 3> table = {{
@@ -158,10 +117,12 @@ void ReadingMenu::SavePicture()
 {
     if (!reading)
         return;
-    const QString path = askSavePath(SuggestedPath(PictureFileName(*reading)));
-    if (!path.isEmpty() && !WritePng(WindowPicture(), path))
-        view.ShowWarning(ToU16(QString::fromUtf16(SaveFailed).arg(QDir::toNativeSeparators(path))),
-                         PredictMessages::Title);
+    const QString path = askSavePath(PictureSaving::SuggestedPath(PictureFileName(*reading)));
+    if (path.isEmpty())
+        return;
+    const PictureSaving::Result result = PictureSaving::Save(WindowPicture(), path);
+    if (!result.saved)
+        view.ShowWarning(ToU16(result.warning), PredictMessages::Title);
 }
 
 // The window as the user sees it, at the screen's pixel density.
