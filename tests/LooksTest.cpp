@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleFactory>
@@ -25,6 +26,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 using namespace FortuneWheel;
@@ -58,6 +60,41 @@ QSize InkSize(const QFont& font, const QString& text)
     return ink.size();
 }
 
+// Where the widget stands in an image of the whole window, in the image's pixels.
+QRect PlaceIn(const QImage& windowImage, QWidget* window, QWidget* widget)
+{
+    const qreal ratio = windowImage.devicePixelRatio();
+    const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return QRect(place.topLeft() * ratio, place.size() * ratio) & windowImage.rect();
+}
+
+// How far the colour lies towards the ink from the background, 0 to 1, and by how much it
+// misses the line between them in its worst channel: text is drawn in its ink and in blends of
+// the ink with the background at the letters' edges, and in nothing else.
+struct Blend
+{
+    double towardsInk;
+    int off;
+};
+
+Blend BlendOf(QColor seen, QColor background, QColor ink)
+{
+    const int channels[3][3] = {{seen.red(), background.red(), ink.red()},
+                                {seen.green(), background.green(), ink.green()},
+                                {seen.blue(), background.blue(), ink.blue()}};
+    double along = 0;
+    double length = 0;
+    for (const auto& [colour, from, to] : channels) {
+        along += double(colour - from) * (to - from);
+        length += double(to - from) * (to - from);
+    }
+    const double t = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
+    int off = 0;
+    for (const auto& [colour, from, to] : channels)
+        off = std::max(off, qAbs(colour - qRound(from + t * (to - from))));
+    return {t, off};
+}
+
 } // namespace
 
 class LooksTest : public QObject, WindowDriver
@@ -68,6 +105,9 @@ private slots:
     void init() { QVERIFY(open()); }
     void cleanup() { close(); }
 
+    void everyControlShowsTheDesignsColours_data();
+    void everyControlShowsTheDesignsColours();
+    void theWindowIsPaleYellowAroundItsControls();
     void controlsKeepTheDesignFacesOnEveryStyle();
     void textsStayReadableUnderADarkScheme();
     void everyResultFitsTheResultArea();
@@ -81,6 +121,94 @@ private slots:
     void theTitlesInkFromTheBuildIsItsOutline();
     void resultsWrapWithoutTheToolkitsThaiBreaks();
 };
+
+void LooksTest::everyControlShowsTheDesignsColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("afterAPrediction");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("ink");
+    const QColor paleYellow(255, 255, 192);
+    const QColor orange(255, 128, 0);
+    const QColor green(0, 192, 0);
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    QTest::newRow("title") << u"Label3"_qs << false << paleYellow << QColor(0, 0, 255);
+    QTest::newRow("subtitle") << u"Label6"_qs << false << paleYellow << QColor(0, 128, 0);
+    QTest::newRow("sex caption") << u"Label1"_qs << false << green << white;
+    QTest::newRow("age caption") << u"Label2"_qs << false << green << white;
+    QTest::newRow("Predict") << u"Command1"_qs << false << orange << black;
+    QTest::newRow("Clear") << u"Command2"_qs << false << orange << black;
+    QTest::newRow("Exit") << u"Command3"_qs << false << orange << black;
+    QTest::newRow("age box") << u"Text1"_qs << false << white << black;
+    // Left to the toolkit by the design: the light scheme of the window's own.
+    QTest::newRow("sex box") << u"Combo1"_qs << false << white << black;
+    // Black on black until a prediction gives the text its cell's colour.
+    QTest::newRow("result area") << u"Label4"_qs << false << black << black;
+    QTest::newRow("result area after a prediction")
+        << u"Label4"_qs << true << black << QColor(192, 0, 192);
+}
+
+// Each control's background and the ink of its text, as the whole window draws them.
+void LooksTest::everyControlShowsTheDesignsColours()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, afterAPrediction);
+    QFETCH(QColor, background);
+    QFETCH(QColor, ink);
+    if (afterAPrediction)
+        QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    else // a text in the colour the result area starts with
+        window->SetResultText(ResultText(Cell::Rahu));
+    control<QComboBox>("Combo1")->setEditText(u"ชาย"_qs);
+    control<QLineEdit>("Text1")->setText(u"25"_qs);
+    QApplication::focusWidget()->clearFocus();
+
+    QWidget* widget = control<QWidget>(qPrintable(name));
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        widget = combo->lineEdit(); // the box's text field, not its arrow
+    const QImage shown = window->grab().toImage();
+    const int border = qCeil(4 * shown.devicePixelRatio());
+    const QRect inside = PlaceIn(shown, window.get(), widget)
+                             .marginsRemoved(QMargins(border, border, border, border));
+    int backgroundPixels = 0;
+    double strongestInk = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor seen = shown.pixelColor(x, y);
+            const Blend blend = BlendOf(seen, background, ink);
+            QVERIFY2(blend.off <= 8, qPrintable(u"%1 at %2,%3, between %4 and %5"_qs.arg(
+                                         seen.name(), QString::number(x), QString::number(y),
+                                         background.name(), ink.name())));
+            backgroundPixels += blend.towardsInk < 0.05;
+            strongestInk = std::max(strongestInk, blend.towardsInk);
+        }
+    QVERIFY2(backgroundPixels > inside.width() * inside.height() / 2,
+             qPrintable(u"%1 of %2 pixels are the background"_qs.arg(backgroundPixels)
+                            .arg(inside.width() * inside.height())));
+    if (ink != background)
+        QVERIFY2(strongestInk > 0.6, qPrintable(u"the ink reaches %1"_qs.arg(strongestInk)));
+}
+
+void LooksTest::theWindowIsPaleYellowAroundItsControls()
+{
+    const QImage shown = window->grab().toImage();
+    QRegion covered;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            covered += PlaceIn(shown, window.get(), child);
+    int seen = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (!covered.contains(QPoint(x, y))) {
+                QVERIFY2(
+                    shown.pixelColor(x, y) == QColor(255, 255, 192),
+                    qPrintable(u"%1 at %2,%3"_qs.arg(shown.pixelColor(x, y).name()).arg(x).arg(y)));
+                ++seen;
+            }
+    QVERIFY2(seen > 1000 * shown.devicePixelRatio() * shown.devicePixelRatio(),
+             qPrintable(u"%1 pixels between the controls"_qs.arg(seen)));
+}
 
 void LooksTest::controlsKeepTheDesignFacesOnEveryStyle()
 {
