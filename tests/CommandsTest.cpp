@@ -34,6 +34,8 @@ private slots:
     void warningsTellWhatIsWrong_data();
     void warningsTellWhatIsWrong();
     void clearEmptiesInputsAndResultButKeepsTheColour();
+    void clearLeavesTheBoxesAsAtStart_data();
+    void clearLeavesTheBoxesAsAtStart();
     void theAgeBoxTakesTextOfAnyLength();
     void accessKeysPressTheButtons_data();
     void accessKeysPressTheButtons();
@@ -135,6 +137,48 @@ void CommandsTest::clearEmptiesInputsAndResultButKeepsTheColour()
     dismissingWarning([&] { predict(u"ชาย"_qs, u"3"_qs); });
     QCOMPARE(ToU16(control<QLabel>("Label4")->text()), DesignTexts::Result(Cell::SeveredNeck));
     QCOMPARE(resultColour(), QColor(0, 128, 0));
+}
+
+// Clear chooses no item of the sex box, so that Down offers the first again, and leaves neither
+// box anything to undo, so that a long session keeps no history of what was typed.
+void CommandsTest::clearLeavesTheBoxesAsAtStart_data()
+{
+    QTest::addColumn<bool>("chosenFromTheList");
+    QTest::newRow("หญิง chosen with Down") << true;
+    QTest::newRow("หญิง typed, with a space, which is no item") << false;
+}
+
+void CommandsTest::clearLeavesTheBoxesAsAtStart()
+{
+    QFETCH(bool, chosenFromTheList);
+    auto* combo = control<QComboBox>("Combo1");
+    auto* age = control<QLineEdit>("Text1");
+    combo->setFocus();
+    if (chosenFromTheList) {
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Down);
+    } else {
+        type(combo->lineEdit(), u"หญิง "_qs);
+    }
+    QVERIFY(combo->currentText().startsWith(u"หญิง"_qs));
+    age->setFocus();
+    type(age, u"30"_qs);
+    QVERIFY(!dismissingWarning(
+        [&] { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); }));
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+
+    QCOMPARE(combo->currentIndex(), -1);
+    QVERIFY(!combo->lineEdit()->isUndoAvailable());
+    QVERIFY(!age->isUndoAvailable());
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), u"ชาย"_qs);
+    age->setFocus();
+    type(age, u"30"_qs);
+    const auto warning = dismissingWarning(
+        [&] { QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton); });
+    QVERIFY2(!warning, qPrintable(warning ? warning->text : QString()));
+    QCOMPARE(ToU16(control<QLabel>("Label4")->text()), DesignTexts::Result(Cell::Rahu));
 }
 
 void CommandsTest::theAgeBoxTakesTextOfAnyLength()

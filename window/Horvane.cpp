@@ -134,11 +134,19 @@ template <typename Widget> Widget* Horvane::Find(const char* name) const
 
 void Horvane::Load()
 {
-    Combo1->setCurrentIndex(-1);
-    Combo1->clearEditText();
+    EmptyInputs();
     Label4->clear();
-    Text1->clear();
     Combo1->setFocus();
+}
+
+// As at start: no item of the sex box chosen, so that Down offers the first again, and nothing
+// to undo in either box. Setting a text starts a box's undo history afresh, where clearing it
+// would add one more step to a history that grows with every Predict and Clear.
+void Horvane::EmptyInputs()
+{
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    Text1->setText(QString());
 }
 
 void Horvane::Command1Click()
@@ -150,8 +158,7 @@ void Horvane::Command1Click()
 
 void Horvane::Command2Click()
 {
-    Combo1->clearEditText();
-    Text1->clear();
+    EmptyInputs();
     Label4->clear();
     ShowReading(std::nullopt);
     announcer->Announce(QString::fromUtf16(WindowLayout::ClearedAnnouncement));

@@ -40,6 +40,7 @@ private:
     void DescribeForAssistiveTechnology();
 
     void Load();
+    void EmptyInputs();
     void Command1Click();
     void Command2Click();
     void Command3Click();
