@@ -1,6 +1,5 @@
 #include "CommandLine.h"
-#include "Horvane.h"
-#include "StartUpWarmUp.h"
+#include "StartUp.h"
 #include "WindowStart.h"
 
 #include <QApplication>
@@ -9,12 +8,8 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = RunCommandLine(argc, argv))
         return *status;
-    StartUpWarmUp warmUp;
-    QApplication app = OpenWindowSystem([&] { return QApplication(argc, argv); });
-    // Lets the desktop match the window to the installed .desktop file and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(HORVANE_APP_ID));
-    warmUp.Finish();
-    Horvane window;
-    window.show();
-    return app.exec();
+    // While the application opens the display, two threads load what the window's first text
+    // would otherwise load on this thread: fontconfig's set-up and libthai's dictionary. They
+    // are joined before the window is made (window/StartUpWarmUp.h).
+    return RunWindow([&] { return OpenWindowSystem([&] { return QApplication(argc, argv); }); });
 }

@@ -1,18 +1,14 @@
-// The program's own start, as in main.cpp, with a probe that reports its first frame.
+// The program's own start, the one main.cpp runs, with a probe that reports its first frame.
 #include "FirstFrame.h"
-#include "Horvane.h"
-#include "StartUpWarmUp.h"
+#include "StartUp.h"
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
-    StartUpWarmUp warmUp;
-    QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral(HORVANE_APP_ID));
-    warmUp.Finish();
-    Horvane window;
-    FirstFrame::Probe probe(window);
-    window.show();
-    return app.exec();
+    std::optional<FirstFrame::Probe> probe;
+    return RunWindow([&] { return QApplication(argc, argv); },
+                     [&](Horvane& window) { probe.emplace(window); });
 }

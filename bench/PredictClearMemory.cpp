@@ -7,6 +7,7 @@
 //
 //   predict_clear cycles=N first_bytes=X last_bytes=X bytes_per_cycle=X
 #include "Horvane.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int cycles = argc > 1 ? std::max(10, std::atoi(argv[1])) : 100000;
 
+    SetUpApplication();
     Horvane window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {

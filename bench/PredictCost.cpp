@@ -7,6 +7,7 @@
 //
 //   predict runs=N median_us=X p95_us=X mean_us=X max_us=X
 #include "Horvane.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     constexpr int warmUp = 50;
 
+    SetUpApplication();
     Horvane window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {

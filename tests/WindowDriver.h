@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Horvane.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,8 +39,10 @@ class WindowDriver
 protected:
     std::unique_ptr<Horvane> window;
 
+    // As the program opens it, after a test may have changed the desktop's style or palette.
     bool open()
     {
+        SetUpApplication();
         window = std::make_unique<Horvane>();
         window->show();
         window->activateWindow();

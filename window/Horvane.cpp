@@ -22,22 +22,10 @@
 #include <QScreen>
 #include <QShortcut>
 
-// Before the window itself is made: a widget takes the application's font and palette when it
-// is made, and one made earlier takes new ones only once events flow, after its controls have
-// laid out their first texts in the desktop's font.
-QWidget* Horvane::WithToolkitLook(QWidget* parent)
-{
-    Accessibility::Install();
-    ThaiFonts::UseBundledFaces();
-    QApplication::setFont(WindowLayout::ToQFont(WindowLayout::ToolkitFont));
-    QApplication::setPalette(WindowLayout::ToolkitPalette());
-    return parent;
-}
-
 Horvane::Horvane(QWidget* parent)
-    : QWidget(WithToolkitLook(parent), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                           Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
 {
     using namespace WindowLayout;
     QCoreApplication::installTranslator(&toolkitTexts);

@@ -34,8 +34,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Sets up the application's look for the window; returns the parent.
-    static QWidget* WithToolkitLook(QWidget* parent);
     void SetUpKeyboard();
     void DescribeForAssistiveTechnology();
 
