@@ -21,7 +21,6 @@ public:
 
     // Compares the exact decimal value with a whole number.
     std::strong_ordering operator<=>(std::int64_t number) const;
-    bool operator==(std::int64_t number) const { return (*this <=> number) == 0; }
 
 private:
     std::strong_ordering MagnitudeComparedWith(std::uint64_t number) const;

@@ -15,8 +15,8 @@ WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : DesignLabel
 
 // Lines as QPainter::drawText places wrapped text: each on a whole pixel, one leading apart,
 // until the box is full.
-WrappingLabel::Laid::Laid(const QString& text, const QFont& font, const QPaintDevice* device,
-                          QSize box)
+WrappingLabel::WrappedText::WrappedText(const QString& text, const QFont& font,
+                                        const QPaintDevice* device, QSize box)
     : layout(text, font, device), box(box)
 {
     QTextOption option;
@@ -44,7 +44,7 @@ WrappingLabel::Laid::Laid(const QString& text, const QFont& font, const QPaintDe
 
 // Where QLabel puts plain text: its contents, less the margin and the indent, which with a
 // frame and no indent set is half an "x".
-QRect WrappingLabel::TextBox() const
+QRect WrappingLabel::TextRect() const
 {
     QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     int indent = this->indent();
@@ -64,15 +64,15 @@ QRect WrappingLabel::TextBox() const
     return box;
 }
 
-const WrappingLabel::Laid& WrappingLabel::LaidOut(const QString& text, const QRect& box)
+const WrappingLabel::WrappedText& WrappingLabel::LayoutFor(const QString& text, const QRect& box)
 {
-    if (devicePixelRatio() != laidAtRatio) {
-        laid.clear();
-        laidAtRatio = devicePixelRatio();
+    if (devicePixelRatio() != layoutsRatio) {
+        layouts.clear();
+        layoutsRatio = devicePixelRatio();
     }
-    std::unique_ptr<Laid>& entry = laid[text];
+    std::unique_ptr<WrappedText>& entry = layouts[text];
     if (!entry || entry->box != box.size())
-        entry = std::make_unique<Laid>(text, QFont(font(), this), this, box.size());
+        entry = std::make_unique<WrappedText>(text, QFont(font(), this), this, box.size());
     return *entry;
 }
 
@@ -86,8 +86,8 @@ void WrappingLabel::paintEvent(QPaintEvent* event)
     PaintBorder(painter);
     if (text().isEmpty())
         return;
-    const QRect box = TextBox();
-    const Laid& text = LaidOut(this->text(), box);
+    const QRect box = TextRect();
+    const WrappedText& text = LayoutFor(this->text(), box);
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
     if (!QRectF(box).contains(text.bounds.translated(box.topLeft())))
         painter.setClipRect(box, Qt::IntersectClip);
@@ -98,6 +98,6 @@ void WrappingLabel::paintEvent(QPaintEvent* event)
 void WrappingLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        laid.clear();
+        layouts.clear();
     QLabel::changeEvent(event);
 }

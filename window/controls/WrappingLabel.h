@@ -20,18 +20,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Laid
+    // A text in lines for a box of the given size, as it is painted.
+    struct WrappedText
     {
-        Laid(const QString& text, const QFont& font, const QPaintDevice* device, QSize box);
+        WrappedText(const QString& text, const QFont& font, const QPaintDevice* device, QSize box);
 
         QTextLayout layout;
         QRectF bounds; // from the box's top left
         QSize box;
     };
 
-    QRect TextBox() const;
-    const Laid& LaidOut(const QString& text, const QRect& box);
+    QRect TextRect() const;
+    // The text's lines for the box: kept from an earlier paint, or laid out now and kept.
+    const WrappedText& LayoutFor(const QString& text, const QRect& box);
 
-    std::unordered_map<QString, std::unique_ptr<Laid>> laid;
-    qreal laidAtRatio = 0;
+    std::unordered_map<QString, std::unique_ptr<WrappedText>> layouts;
+    qreal layoutsRatio = 0;
 };
