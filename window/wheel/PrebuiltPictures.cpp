@@ -5,7 +5,9 @@
 #include <algorithm>
 
 namespace PrebuiltPictures {
+namespace {
 
+// The picture's pixels as an image, without copying them.
 QImage ToImage(const Picture& picture)
 {
     QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
@@ -13,6 +15,8 @@ QImage ToImage(const Picture& picture)
     image.setDevicePixelRatio(picture.devicePixelRatio);
     return image;
 }
+
+} // namespace
 
 QImage WheelFor(qreal devicePixelRatio)
 {

@@ -23,9 +23,6 @@ extern const std::span<const Picture> Wheel;
 // The window icon, at each size it is designed for.
 extern const std::span<const Picture> Icon;
 
-// The picture's pixels as an image, without copying them.
-QImage ToImage(const Picture& picture);
-
 // The wheel drawn for a screen of that pixel density; for a density the build did not draw,
 // the nearest denser one (or the densest), which the picture control scales to its size.
 QImage WheelFor(qreal devicePixelRatio);

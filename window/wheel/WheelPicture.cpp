@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -15,6 +16,11 @@ using namespace FortuneWheel;
 
 namespace WheelPicture {
 namespace {
+
+// The bands of the wheel as fractions of its radius, from the centre out.
+constexpr double CentreDisc = 0.27;
+constexpr double ColourRing = 0.40;
+constexpr double PictogramBand = 0.80;
 
 constexpr double PictogramSize = 0.29; // the side of a pictogram, as a fraction of the radius
 constexpr double Margin = 4;           // logical pixels between the rim and the picture's edge
@@ -36,6 +42,55 @@ QPointF PointAt(const Wheel& wheel, double degrees, double fraction)
 {
     const double radians = degrees * std::numbers::pi / 180;
     return wheel.centre + QPointF(std::cos(radians), std::sin(radians)) * wheel.radius * fraction;
+}
+
+// The ring sector of the cell between two bands (fractions of the radius), in screen degrees
+// centred on the cell.
+QPainterPath SectorPath(const Wheel& wheel, Cell cell, double inner, double outer)
+{
+    const QPointF c = wheel.centre;
+    const QRectF outerBox(c - QPointF(1, 1) * wheel.radius * outer,
+                          QSizeF(2, 2) * wheel.radius * outer);
+    const QRectF innerBox(c - QPointF(1, 1) * wheel.radius * inner,
+                          QSizeF(2, 2) * wheel.radius * inner);
+    // QPainterPath counts degrees counter-clockwise from three o'clock.
+    const double start = -MiddleDegrees(static_cast<int>(cell)) - SectorDegrees / 2;
+    QPainterPath path;
+    path.arcMoveTo(outerBox, start);
+    path.arcTo(outerBox, start, SectorDegrees);
+    path.arcTo(innerBox, start + SectorDegrees, -SectorDegrees);
+    path.closeSubpath();
+    return path;
+}
+
+// Where the cell's pictogram goes.
+QRectF PictogramBox(const Wheel& wheel, Cell cell)
+{
+    const double side = wheel.radius * PictogramSize;
+    const QPointF middle =
+        PointAt(wheel, MiddleDegrees(static_cast<int>(cell)), (ColourRing + PictogramBand) / 2);
+    return {middle - QPointF(side, side) / 2, QSizeF(side, side)};
+}
+
+// Names run along the rim; those on the lower half are turned so they never read upside down.
+// Each is drawn at a point, not into a box: a box would ask libthai for line breaks.
+void PaintName(QPainter& painter, const Wheel& wheel, Cell cell, const QFont& font,
+               const QColor& colour)
+{
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(colour);
+    const double textRadius = wheel.radius * (1 + PictogramBand) / 2;
+    const double baselineDrop = (metrics.ascent() - metrics.descent()) / 2;
+    const QString name = ToQString(CellName(cell));
+    const double degrees = MiddleDegrees(static_cast<int>(cell));
+    const bool lowerHalf = std::sin(degrees * std::numbers::pi / 180) > 0.01;
+    painter.save();
+    painter.translate(wheel.centre);
+    painter.rotate(lowerHalf ? degrees - 90 : degrees + 90);
+    const double y = lowerHalf ? textRadius : -textRadius;
+    painter.drawText(QPointF(-metrics.horizontalAdvance(name) / 2, y + baselineDrop), name);
+    painter.restore();
 }
 
 void PaintBackground(QPainter& painter, QSizeF size, const Wheel& wheel)
@@ -97,32 +152,6 @@ Wheel WheelIn(QSizeF logicalSize)
             std::min(logicalSize.width(), logicalSize.height()) / 2 - Margin};
 }
 
-// In screen degrees centred on the cell.
-QPainterPath SectorPath(const Wheel& wheel, Cell cell, double inner, double outer)
-{
-    const QPointF c = wheel.centre;
-    const QRectF outerBox(c - QPointF(1, 1) * wheel.radius * outer,
-                          QSizeF(2, 2) * wheel.radius * outer);
-    const QRectF innerBox(c - QPointF(1, 1) * wheel.radius * inner,
-                          QSizeF(2, 2) * wheel.radius * inner);
-    // QPainterPath counts degrees counter-clockwise from three o'clock.
-    const double start = -MiddleDegrees(static_cast<int>(cell)) - SectorDegrees / 2;
-    QPainterPath path;
-    path.arcMoveTo(outerBox, start);
-    path.arcTo(outerBox, start, SectorDegrees);
-    path.arcTo(innerBox, start + SectorDegrees, -SectorDegrees);
-    path.closeSubpath();
-    return path;
-}
-
-QRectF PictogramBox(const Wheel& wheel, Cell cell)
-{
-    const double side = wheel.radius * PictogramSize;
-    const QPointF middle =
-        PointAt(wheel, MiddleDegrees(static_cast<int>(cell)), (ColourRing + PictogramBand) / 2);
-    return {middle - QPointF(side, side) / 2, QSizeF(side, side)};
-}
-
 // The largest font, in whole pixels, in which every name fits along its piece of the rim.
 // Names widen with the font's size, so one measurement gives the size and a second checks it:
 // each size tried costs a font engine.
@@ -148,27 +177,6 @@ QFont NameFont(const Wheel& wheel)
     }
     font.setPixelSize(pixels);
     return font;
-}
-
-// Names run along the rim; those on the lower half are turned so they never read upside down.
-// Each is drawn at a point, not into a box: a box would ask libthai for line breaks.
-void PaintName(QPainter& painter, const Wheel& wheel, Cell cell, const QFont& font,
-               const QColor& colour)
-{
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
-    painter.setPen(colour);
-    const double textRadius = wheel.radius * (1 + PictogramBand) / 2;
-    const double baselineDrop = (metrics.ascent() - metrics.descent()) / 2;
-    const QString name = ToQString(CellName(cell));
-    const double degrees = MiddleDegrees(static_cast<int>(cell));
-    const bool lowerHalf = std::sin(degrees * std::numbers::pi / 180) > 0.01;
-    painter.save();
-    painter.translate(wheel.centre);
-    painter.rotate(lowerHalf ? degrees - 90 : degrees + 90);
-    const double y = lowerHalf ? textRadius : -textRadius;
-    painter.drawText(QPointF(-metrics.horizontalAdvance(name) / 2, y + baselineDrop), name);
-    painter.restore();
 }
 
 QImage Render(QSize logicalSize, qreal devicePixelRatio, const PictogramPainter& pictograms)

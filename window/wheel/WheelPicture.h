@@ -13,7 +13,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPainterPath>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -25,11 +24,6 @@ class QPainter;
 
 namespace WheelPicture {
 
-// The bands of the wheel as fractions of its radius, from the centre out.
-inline constexpr double CentreDisc = 0.27;
-inline constexpr double ColourRing = 0.40;
-inline constexpr double PictogramBand = 0.80;
-
 // The wheel in a picture of a given logical size.
 struct Wheel
 {
@@ -39,16 +33,8 @@ struct Wheel
 
 Wheel WheelIn(QSizeF logicalSize);
 
-// The ring sector of the cell between two bands (fractions of the radius).
-QPainterPath SectorPath(const Wheel& wheel, FortuneWheel::Cell cell, double inner, double outer);
-
-// Where the cell's pictogram goes.
-QRectF PictogramBox(const Wheel& wheel, FortuneWheel::Cell cell);
-
-// The font of the names on the rim, and one name drawn along the rim in a colour.
+// The font of the names on the rim.
 QFont NameFont(const Wheel& wheel);
-void PaintName(QPainter& painter, const Wheel& wheel, FortuneWheel::Cell cell, const QFont& font,
-               const QColor& colour);
 
 // Draws a cell's pictogram into its box.
 using PictogramPainter = std::function<void(QPainter&, FortuneWheel::Cell, const QRectF& box)>;
