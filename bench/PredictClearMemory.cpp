@@ -6,13 +6,11 @@
 // Prints the bytes in use on the heap after each tenth of the cycles, then one line:
 //
 //   predict_clear cycles=N first_bytes=X last_bytes=X bytes_per_cycle=X
+#include "DrivenWindow.h"
 #include "Horvane.h"
 #include "StartUp.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <malloc.h>
@@ -45,19 +43,7 @@ int main(int argc, char* argv[])
 
     SetUpApplication();
     Horvane window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fputs("predict_clear_memory: the window was never exposed\n", stderr);
-        return 2;
-    }
-    auto* sex = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
-    auto* age = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* predict = window.findChild<QPushButton*>(QStringLiteral("Command1"));
-    auto* clear = window.findChild<QPushButton*>(QStringLiteral("Command2"));
-    if (!sex || !age || !predict || !clear) {
-        std::fputs("predict_clear_memory: a control is missing\n", stderr);
-        return 2;
-    }
+    const auto [sex, age, predict, clear, result] = ShowOrExit(window);
 
     const auto cycle = [&](int i) {
         Type(sex->lineEdit(), i % 2 ? QStringLiteral("หญิง") : QStringLiteral("ชาย"));

@@ -6,16 +6,12 @@
 // Prints one line on stdout:
 //
 //   predict runs=N median_us=X p95_us=X mean_us=X max_us=X
+#include "DrivenWindow.h"
 #include "Horvane.h"
 #include "StartUp.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <algorithm>
 #include <array>
@@ -74,19 +70,7 @@ int main(int argc, char* argv[])
 
     SetUpApplication();
     Horvane window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fputs("predict_cost: the window was never exposed\n", stderr);
-        return 2;
-    }
-    auto* sex = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
-    auto* age = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* predict = window.findChild<QPushButton*>(QStringLiteral("Command1"));
-    auto* result = window.findChild<QLabel*>(QStringLiteral("Label4"));
-    if (!sex || !age || !predict || !result) {
-        std::fputs("predict_cost: a control is missing\n", stderr);
-        return 2;
-    }
+    const auto [sex, age, predict, clear, result] = ShowOrExit(window);
     PaintWatch watch;
     result->installEventFilter(&watch);
 
