@@ -1,15 +1,15 @@
 #include "Horvane.h"
 
+#include "DesignColours.h"
+#include "QtText.h"
+#include "ThaiFonts.h"
+#include "WindowLayout.h"
 #include "accessibility/Accessibility.h"
 #include "accessibility/Announcer.h"
 #include "controls/ControlFactory.h"
-#include "DesignColours.h"
-#include "wheel/PrebuiltPictures.h"
-#include "QtText.h"
 #include "reading/ReadingMenu.h"
-#include "ThaiFonts.h"
+#include "wheel/PrebuiltPictures.h"
 #include "wheel/WheelMark.h"
-#include "WindowLayout.h"
 
 #include <QApplication>
 #include <QComboBox>

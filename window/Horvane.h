@@ -4,8 +4,8 @@
 
 #include "PredictCommand.h"
 #include "PredictView.h"
-#include "reading/Reading.h"
 #include "ToolkitTexts.h"
+#include "reading/Reading.h"
 
 #include <QWidget>
 
