@@ -12,6 +12,10 @@ namespace {
 
 using namespace DesignColours;
 
+constexpr int TwipsPerPixel = 15;
+// The title bar and borders most window managers draw round the client area.
+constexpr QSize TypicalFrame = {8, 32};
+
 constexpr Font SansSmall = ToolkitFont;
 constexpr Font SansSmallBold = {u"MS Sans Serif", 8.25, true};
 constexpr Font SansLarge = {u"MS Sans Serif", 12, false};

@@ -17,8 +17,6 @@
 
 namespace WindowLayout {
 
-inline constexpr int TwipsPerPixel = 15;
-
 struct Twips
 {
     int left;
@@ -86,7 +84,6 @@ inline constexpr Twips WindowPlacement = {3105, 585, 6240, 7965};
 // the area keeps its top and left edges on it. The frame is not known before the window
 // manager has drawn it, so a title bar and borders as most draw them are allowed for.
 QPoint FirstPosition(QRect available);
-inline constexpr QSize TypicalFrame = {8, 32};
 
 extern const std::array<Control, 11> Controls;
 
