@@ -9,6 +9,7 @@
 #include "reading/ReadingMenu.h"
 #include "ThaiFonts.h"
 #include "wheel/WheelMark.h"
+#include "wheel/WheelToolTip.h"
 #include "WindowLayout.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ Horvane::Horvane(QWidget* parent)
     DescribeForAssistiveTechnology();
     announcer = new Announcer(this);
     wheelMark = new WheelMark(Find<QLabel>("Image1"));
+    new WheelToolTip(Find<QLabel>("Image1"));
     readingMenu = new ReadingMenu(this, *this, {Label4, Find<QLabel>("Image1")});
 
     connect(Find<QPushButton>("Command1"), &QPushButton::clicked, this, &Horvane::Command1Click);
