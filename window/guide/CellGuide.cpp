@@ -122,6 +122,13 @@ void CellGuide::Choose(Cell cell)
     list->scrollToItem(list->currentItem(), QAbstractItemView::EnsureVisible);
 }
 
+// Back to the main window, whether or not the desktop would give it the keyboard again.
+void CellGuide::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    parentWidget()->activateWindow();
+}
+
 void CellGuide::paintEvent(QPaintEvent* event)
 {
     QPainter(this).fillRect(event->rect(), QColor(DesignColours::PaleYellow));
