@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QToolTip>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <cmath>
 #include <numbers>
@@ -92,6 +95,7 @@ private slots:
     void theGuideSelectsTheUsersCell_data();
     void theGuideSelectsTheUsersCell();
     void eachCellIsOneAccessibleItem();
+    void aScreenReaderIsToldTheCellTheGuideOpensOn();
     void eachCellsNameIsDrawnInItsColourOnBlack();
     void theGuideFitsTheScreen();
 
@@ -124,9 +128,14 @@ private:
     }
 };
 
+// What the platform does when a screen reader attaches.
 void WheelGuideTest::initTestCase()
 {
-    QAccessible::setActive(true);
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
 }
 
 void WheelGuideTest::init()
@@ -310,6 +319,21 @@ void WheelGuideTest::eachCellIsOneAccessibleItem()
                                       AgesLine(row.cell, Sex::Female), PredictionOf(row.cell)};
         QCOMPARE(item->text(QAccessible::Name).split(u'\n'), expected);
     }
+}
+
+void WheelGuideTest::aScreenReaderIsToldTheCellTheGuideOpensOn()
+{
+    static std::vector<std::pair<QObject*, int>> focused;
+    focused.clear();
+    const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus)
+            focused.emplace_back(event->object(), event->child());
+    });
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    QListWidget* list = openGuide();
+    QVERIFY(list);
+    QTRY_VERIFY((!focused.empty() && focused.back() == std::pair<QObject*, int>(list, 5)));
+    QAccessible::installUpdateHandler(previous);
 }
 
 // On black, as the result area shows them: light cyan and light yellow read there too.

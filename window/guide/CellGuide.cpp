@@ -7,6 +7,7 @@
 #include "controls/ControlFactory.h"
 #include "reading/CellSummary.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -76,6 +77,7 @@ CellGuide::CellGuide(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
+    list->installEventFilter(this);
     PlaceBeside(mainWindow);
 }
 
@@ -120,6 +122,25 @@ void CellGuide::Choose(Cell cell)
 {
     list->setCurrentRow(static_cast<int>(cell));
     list->scrollToItem(list->currentItem(), QAbstractItemView::EnsureVisible);
+}
+
+// The toolkit tells assistive technology that the list took the focus, but which of its cells
+// has it only when that changes: opened on a cell, the guide would be heard to name none.
+bool CellGuide::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &CellGuide::TellTheFocusedCell, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+// After the list's own news of the focus, so that a screen reader ends on the cell.
+void CellGuide::TellTheFocusedCell()
+{
+    if (!list->hasFocus() || list->currentRow() < 0)
+        return;
+    QAccessibleEvent focus(list, QAccessible::Focus);
+    focus.setChild(list->currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 // Back to the main window, whether or not the desktop would give it the keyboard again.

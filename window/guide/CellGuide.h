@@ -28,11 +28,13 @@ public:
     static QString SpokenText(FortuneWheel::Cell cell);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void PlaceBeside(QWidget* mainWindow);
+    void TellTheFocusedCell();
 
     QListWidget* list;
 };
