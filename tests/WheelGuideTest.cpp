@@ -3,6 +3,7 @@
 #include "DesignColours.h"
 #include "DesignTexts.h"
 #include "FortuneWheel.h"
+#include "Pixels.h"
 #include "QtText.h"
 #include "WindowDriver.h"
 #include "WindowLayout.h"
@@ -346,18 +347,12 @@ void WheelGuideTest::eachCellsNameIsDrawnInItsColourOnBlack()
         const QImage shown = list->viewport()->grab().toImage();
         const qreal ratio = shown.devicePixelRatio();
         const QRect item = list->visualItemRect(list->item(row));
-        const QRect pixels(item.topLeft() * ratio, item.size() * ratio);
-        const QRgb colour = ToQRgb(CellColour(static_cast<Cell>(row)));
-        int black = 0;
-        int inColour = 0;
-        for (int y = pixels.top(); y <= std::min(pixels.bottom(), shown.height() - 1); ++y)
-            for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                const QRgb pixel = shown.pixel(x, y) & RGB_MASK;
-                black += pixel == (DesignColours::Black & RGB_MASK);
-                inColour += pixel == (colour & RGB_MASK);
-            }
-        QVERIFY2(black > pixels.width() * pixels.height() / 2, qPrintable(QString::number(row)));
-        QVERIFY2(inColour > 200 * ratio * ratio, qPrintable(QString::number(row)));
+        const QImage box = shown.copy(QRect(item.topLeft() * ratio, item.size() * ratio));
+        const QString name = ToQString(DesignTexts::Name(static_cast<Cell>(row)));
+        QVERIFY2(PixelsOf(box, DesignColours::Black) > box.width() * box.height() / 2,
+                 qPrintable(name));
+        QVERIFY2(PixelsOf(box, ToQRgb(CellColour(static_cast<Cell>(row)))) > 200 * ratio * ratio,
+                 qPrintable(name));
     }
 }
 
