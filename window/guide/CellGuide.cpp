@@ -8,7 +8,6 @@
 #include "reading/CellSummary.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPaintEvent>
@@ -31,9 +30,20 @@ constexpr auto ListDescription =
     u"สิบสองช่องเรียงตามวงล้อจากเจดีย์ แต่ละช่องบอกชื่อช่อง อายุของชายและของหญิงที่ตกช่องนี้ในปีนี้ "
     u"และคำทำนาย";
 
-// The list's own width; its height is what the screen leaves, up to a comfortable one.
+// The guide's size where the screen has room for it; a smaller screen makes it smaller.
 constexpr QSize Designed = {540, 560};
 constexpr int Margin = 8;
+
+// What a screen reader says of the cell's item: its name, the ages of each sex, its
+// prediction, one a line.
+QString SpokenText(Cell cell)
+{
+    QStringList lines{ToQString(CellName(cell))};
+    for (Sex sex : Sexes)
+        lines.append(CellSummary::AgesLine(cell, sex));
+    lines.append(CellSummary::Prediction(cell));
+    return lines.join(u'\n');
+}
 
 } // namespace
 
@@ -78,20 +88,11 @@ CellGuide::CellGuide(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     list->installEventFilter(this);
-    PlaceBeside(mainWindow);
-}
-
-QString CellGuide::SpokenText(Cell cell)
-{
-    QStringList lines{ToQString(CellName(cell))};
-    for (Sex sex : Sexes)
-        lines.append(CellSummary::AgesLine(cell, sex));
-    lines.append(CellSummary::Prediction(cell));
-    return lines.join(u'\n');
+    PlaceOver(mainWindow);
 }
 
 // Over the main window where the screen has room, and never beyond the screen's edges.
-void CellGuide::PlaceBeside(QWidget* mainWindow)
+void CellGuide::PlaceOver(QWidget* mainWindow)
 {
     const QRect available = mainWindow->screen()->availableGeometry();
     const QSize frame = WindowLayout::TypicalFrame;

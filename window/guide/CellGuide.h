@@ -23,17 +23,13 @@ public:
     // Selects the cell and brings it into view.
     void Choose(FortuneWheel::Cell cell);
 
-    // What a screen reader says of the cell's item: its name, the ages of each sex, its
-    // prediction, one a line.
-    static QString SpokenText(FortuneWheel::Cell cell);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void PlaceBeside(QWidget* mainWindow);
+    void PlaceOver(QWidget* mainWindow);
     void TellTheFocusedCell();
 
     QListWidget* list;
