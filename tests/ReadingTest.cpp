@@ -242,7 +242,8 @@ void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard()
         QVERIFY(!action->shortcut().isEmpty());
         QVERIFY(action->isShortcutVisibleInContextMenu());
     }
-    QCOMPARE(texts, (QStringList{u"คัดลอกคำทำนาย"_qs, u"คัดลอกรูปภาพ"_qs, u"บันทึกรูปภาพ…"_qs}));
+    QCOMPARE(texts, (QStringList{u"คัดลอกคำทำนาย"_qs, u"คัดลอกรูปภาพ"_qs, u"บันทึกรูปภาพ…"_qs,
+                                 u"วงล้อทั้ง 12 ช่อง…"_qs}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::focusWidget(), focused);
@@ -257,14 +258,15 @@ void ReadingTest::theMenuTellsAssistiveTechnologyItsItems()
     QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);
     QCOMPARE(popup->role(), QAccessible::PopupMenu);
     QCOMPARE(popup->text(QAccessible::Name), u"คำทำนาย"_qs);
-    QCOMPARE(popup->childCount(), 3);
-    const QStringList shortcuts = {u"Ctrl+Shift+C"_qs, u"Ctrl+Shift+P"_qs, u"Ctrl+S"_qs};
+    QCOMPARE(popup->childCount(), 4);
+    const QStringList shortcuts = {u"Ctrl+Shift+C"_qs, u"Ctrl+Shift+P"_qs, u"Ctrl+S"_qs, u"F1"_qs};
     for (int i = 0; i < popup->childCount(); ++i) {
         QAccessibleInterface* item = popup->child(i);
         QCOMPARE(item->role(), QAccessible::MenuItem);
         QCOMPARE(item->text(QAccessible::Name), menu->actions()[i]->text());
         QCOMPARE(item->text(QAccessible::Accelerator), shortcuts[i]);
-        QVERIFY2(item->state().disabled, "no prediction yet");
+        // The guide to the cells needs no prediction.
+        QVERIFY2(item->state().disabled == (i < 3), "no prediction yet");
     }
     menu->close();
 }

@@ -356,6 +356,45 @@ class Names(unittest.TestCase):
         SESSION.wait_for(lambda: not any(a.getRole() == pyatspi.ROLE_ALERT for a in walk(desktop)), 'the warning to close')
 
 
+class Guide(unittest.TestCase):
+    """The guide to the twelve cells, opened from the keyboard: one list item per cell."""
+
+    CELLS = ['เจดีย์', 'ฉัตรเงิน', 'คอขาด', 'เรือนหลวง', 'ปราสาท', 'ราหู', 'ฉัตรทอง', 'เทวดาขี่เต่า',
+             'คนต้องขื่อคา', 'พ่อมด', 'แม่มด', 'นาคราช']
+    F1, ESCAPE = 67, 9
+
+    @staticmethod
+    def guide():
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == 'horvane':
+                for frame in application:
+                    if frame is not None and frame.name == 'วงล้อทั้ง 12 ช่อง':
+                        return frame
+        return None
+
+    def showing(self):
+        frame = self.guide()
+        return frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING)
+
+    def test_each_cell_is_one_item_with_its_name_ages_and_prediction(self):
+        SESSION.activate_window()
+        key_combination(self.F1)
+        SESSION.wait_for(self.showing, 'the guide')
+        items = [item for item in walk(find(self.guide(), pyatspi.ROLE_LIST))
+                 if item.getRole() == pyatspi.ROLE_LIST_ITEM]
+        lines = [ask('item name', lambda: item.name).split('\n') for item in items]
+        self.assertEqual([item[0] for item in lines], self.CELLS)
+        for name, men, women, prediction in lines:
+            self.assertRegex(men, r'^ชาย อายุ (\d+, ){9}\d+ ปี$', name)
+            self.assertRegex(women, r'^หญิง อายุ (\d+, ){9}\d+ ปี$', name)
+            self.assertTrue(prediction.startswith('ชะตาของบุคคล') and prediction.endswith(' ฯ'), name)
+            self.assertNotIn(ZERO_WIDTH_SPACE, prediction)
+        self.assertIn('6, 18, 30,', lines[5][1])
+        SESSION.activate_window()
+        key_combination(self.ESCAPE)
+        SESSION.wait_for(lambda: not self.showing(), 'the guide to close')
+
+
 def setUpModule():
     global SESSION, pyatspi
     SESSION = Session()

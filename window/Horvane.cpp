@@ -10,6 +10,7 @@
 #include "reading/ReadingMenu.h"
 #include "wheel/PrebuiltPictures.h"
 #include "wheel/WheelMark.h"
+#include "wheel/WheelToolTip.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,6 +56,7 @@ Horvane::Horvane(QWidget* parent)
     DescribeForAssistiveTechnology();
     announcer = new Announcer(this);
     wheelMark = new WheelMark(Find<QLabel>("Image1"));
+    new WheelToolTip(Find<QLabel>("Image1"));
     readingMenu = new ReadingMenu(this, *this, {Label4, Find<QLabel>("Image1")});
 
     connect(Find<QPushButton>("Command1"), &QPushButton::clicked, this, &Horvane::Command1Click);

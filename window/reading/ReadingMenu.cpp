@@ -1,5 +1,6 @@
 #include "ReadingMenu.h"
 
+#include "guide/CellGuide.h"
 #include "PictureSaving.h"
 #include "PredictMessages.h"
 #include "QtText.h"
@@ -24,6 +25,7 @@ struct Item
     // Keys a text box has no use for, so they act while one holds a selection too.
     QKeyCombination key;
     void (ReadingMenu::*run)();
+    bool needsReading = true;
 };
 
 constexpr auto MenuName = u"คำทำนาย";
@@ -38,16 +40,19 @@ ReadingMenu::ReadingMenu(QWidget* window, PredictView& view, std::initializer_li
         return PictureSaving::AskWithFileDialog(window, suggested);
     };
 
-    const std::array<Item, 3> table = {{
+    const std::array<Item, 4> table = {{
         {u"คัดลอกคำทำนาย", Qt::CTRL | Qt::SHIFT | Qt::Key_C, &ReadingMenu::CopyText},
         {u"คัดลอกรูปภาพ", Qt::CTRL | Qt::SHIFT | Qt::Key_P, &ReadingMenu::CopyPicture},
         {u"บันทึกรูปภาพ…", Qt::CTRL | Qt::Key_S, &ReadingMenu::SavePicture},
+        {u"วงล้อทั้ง 12 ช่อง…", QKeyCombination(Qt::Key_F1), &ReadingMenu::OpenGuide, false},
     }};
     for (std::size_t i = 0; i < table.size(); ++i) {
         auto* action = new QAction(QString::fromUtf16(table[i].text), window);
         action->setShortcut(table[i].key);
         action->setShortcutVisibleInContextMenu(true);
-        action->setEnabled(false);
+        action->setEnabled(!table[i].needsReading);
+        if (table[i].needsReading)
+            readingItems.append(action);
         connect(action, &QAction::triggered, this, table[i].run);
         window->addAction(action);
         items[i] = action;
@@ -80,8 +85,10 @@ bool ReadingMenu::eventFilter(QObject* watched, QEvent* event)
 void ReadingMenu::SetReading(std::optional<Prediction> shown)
 {
     reading = std::move(shown);
-    for (QAction* action : items)
+    for (QAction* action : readingItems)
         action->setEnabled(reading.has_value());
+    if (guide && reading)
+        guide->Choose(reading->cell);
 }
 
 void ReadingMenu::OpenAtFocus()
@@ -123,6 +130,13 @@ void ReadingMenu::SavePicture()
     const PictureSaving::Result result = PictureSaving::Save(WindowPicture(), path);
     if (!result.saved)
         view.ShowWarning(ToU16(result.warning), PredictMessages::Title);
+}
+
+void ReadingMenu::OpenGuide()
+{
+    if (!guide)
+        guide = new CellGuide(window);
+    guide->Open(reading ? std::optional(reading->cell) : std::nullopt);
 }
 
 // The window as the user sees it, at the screen's pixel density.

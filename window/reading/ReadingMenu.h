@@ -1,11 +1,13 @@
-// The reading's context menu: copy its text, copy or save a picture of the window. A
-// right-click on one of the given areas opens it, and so do the menu key and Shift+F10
-// anywhere in the window; its items keep their shortcuts while it is closed.
+// The reading's context menu: copy its text, copy or save a picture of the window, open the
+// guide to the twelve cells. A right-click on one of the given areas opens it, and so do the
+// menu key and Shift+F10 anywhere in the window; its items keep their shortcuts while it is
+// closed.
 #pragma once
 
 #include "PredictView.h"
 #include "Reading.h"
 
+#include <QList>
 #include <QObject>
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <initializer_list>
 #include <optional>
 
+class CellGuide;
 class QAction;
 class QMenu;
 class QWidget;
@@ -24,7 +27,8 @@ class ReadingMenu : public QObject
 public:
     ReadingMenu(QWidget* window, PredictView& view, std::initializer_list<QWidget*> areas);
 
-    // The items act on this reading; with none they are disabled.
+    // The items act on this reading; with none they are disabled, all but the guide, which then
+    // shows the reading's cell.
     void SetReading(std::optional<Prediction> shown);
 
     // Asks where to save the picture, offering the suggested path; empty when the user
@@ -40,11 +44,16 @@ private:
     void CopyText();
     void CopyPicture();
     void SavePicture();
+    void OpenGuide();
     QImage WindowPicture() const;
 
     QWidget* window;
     PredictView& view;
     std::optional<Prediction> reading;
-    std::array<QAction*, 3> items{};
+    std::array<QAction*, 4> items{};
+    // Those of the items that need a reading.
+    QList<QAction*> readingItems;
     QMenu* menu = nullptr; // built when first opened
+    // Built when first opened, as the menu is.
+    CellGuide* guide = nullptr;
 };

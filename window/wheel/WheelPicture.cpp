@@ -233,4 +233,14 @@ QRect MarkBounds(QSize logicalSize, Cell cell)
         .toAlignedRect();
 }
 
+// The very sectors the mark outlines, so that the cell found is the one drawn there.
+std::optional<Cell> CellAt(QSizeF logicalSize, QPointF point)
+{
+    const Wheel wheel = WheelIn(logicalSize);
+    for (int cell = 0; cell < CellCount; ++cell)
+        if (MarkedSector(wheel, static_cast<Cell>(cell)).contains(point))
+            return static_cast<Cell>(cell);
+    return std::nullopt;
+}
+
 } // namespace WheelPicture

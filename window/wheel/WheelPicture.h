@@ -19,6 +19,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -53,5 +54,9 @@ void PaintMark(QPainter& painter, QSize logicalSize, FortuneWheel::Cell cell,
 
 // The part of the picture PaintMark paints over, in logical pixels.
 QRect MarkBounds(QSize logicalSize, FortuneWheel::Cell cell);
+
+// The cell whose sector, from the white centre to the rim, holds the point (in logical pixels
+// of a picture of that size); none in the centre and outside the rim.
+std::optional<FortuneWheel::Cell> CellAt(QSizeF logicalSize, QPointF point);
 
 } // namespace WheelPicture

@@ -1,0 +1,36 @@
+// The guide to the twelve cells: a window of its own that lists them in wheel order, each with
+// its name in its colour, every age from 1 to 120 of a man and of a woman that falls in it this
+// year, and its whole prediction. A keyboard-first list: the arrow keys move from cell to cell,
+// Escape closes it, and a screen reader reads each cell as one item. Made when first opened.
+#pragma once
+
+#include "FortuneWheel.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QListWidget;
+
+class CellGuide : public QWidget
+{
+public:
+    explicit CellGuide(QWidget* mainWindow);
+
+    // Shows the guide in front, on the cell given, or else where it was.
+    void Open(std::optional<FortuneWheel::Cell> cell);
+
+    // Selects the cell and brings it into view.
+    void Choose(FortuneWheel::Cell cell);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PlaceOver(QWidget* mainWindow);
+    void TellTheFocusedCell();
+
+    QListWidget* list;
+};
