@@ -13,8 +13,6 @@ namespace {
 using namespace DesignColours;
 
 constexpr int TwipsPerPixel = 15;
-// The title bar and borders most window managers draw round the client area.
-constexpr QSize TypicalFrame = {8, 32};
 
 constexpr Font SansSmall = ToolkitFont;
 constexpr Font SansSmallBold = {u"MS Sans Serif", 8.25, true};
@@ -66,16 +64,25 @@ QRect ToPixels(Twips twips)
     return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
 }
 
-QPoint FirstPosition(QRect available)
+QPoint PlaceWithin(QRect available, QPoint wanted, QSize client)
 {
-    const QRect client = ToPixels(WindowPlacement);
-    const QPoint designed = client.topLeft();
-    const QSize frame = client.size() + TypicalFrame;
+    const QSize frame = client + TypicalFrame;
     const auto within = [](int wanted, int size, int first, int room) {
         return std::max(first, std::min(wanted, first + room - size));
     };
-    return {within(designed.x(), frame.width(), available.left(), available.width()),
-            within(designed.y(), frame.height(), available.top(), available.height())};
+    return {within(wanted.x(), frame.width(), available.left(), available.width()),
+            within(wanted.y(), frame.height(), available.top(), available.height())};
+}
+
+QSize FitWithin(QRect available, QSize client)
+{
+    return client.boundedTo(available.size() - TypicalFrame);
+}
+
+QPoint FirstPosition(QRect available)
+{
+    const QRect client = ToPixels(WindowPlacement);
+    return PlaceWithin(available, client.topLeft(), client.size());
 }
 
 const Control& Row(const char* name)

@@ -85,6 +85,13 @@ inline constexpr Twips WindowPlacement = {3105, 585, 6240, 7965};
 // manager has drawn it, so a title bar and borders as most draw them are allowed for.
 QPoint FirstPosition(QRect available);
 
+// The same for any window of ours: where the frame of a window with that client size stands
+// when it is wanted at that point; and the largest client size whose frame fits the area.
+QPoint PlaceWithin(QRect available, QPoint wanted, QSize client);
+QSize FitWithin(QRect available, QSize client);
+// The title bar and borders most window managers draw round the client area.
+inline constexpr QSize TypicalFrame = {8, 32};
+
 extern const std::array<Control, 11> Controls;
 
 // Focus walks these in order and wraps round; nothing else takes focus.

@@ -15,6 +15,14 @@ namespace ControlFactory {
 
 using namespace WindowLayout;
 
+void SetBackground(QWidget* widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, QColor(colour));
+    widget->setPalette(palette);
+}
+
 void SetTextColour(QWidget* widget, QRgb colour)
 {
     QPalette palette = widget->palette();
@@ -23,15 +31,6 @@ void SetTextColour(QWidget* widget, QRgb colour)
 }
 
 namespace {
-
-// A control's background goes in its palette, as its window, field and button colour.
-void SetBackground(QWidget* widget, QRgb colour)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, QColor(colour));
-    widget->setPalette(palette);
-}
 
 // Placed, styled and given its font before its contents: a control without a size works one
 // out from its contents, and a new font or style lays them out again, all for nothing.

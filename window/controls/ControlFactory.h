@@ -16,7 +16,9 @@ namespace ControlFactory {
 QWidget* Create(const WindowLayout::Control& control, QWidget* window,
                 const TitleOutline::KnownInk* knownInk = nullptr);
 
-// A control's text colour goes in its palette, as the colour it writes in.
+// A control's colours go in its palette: its background as its window, field and button colour,
+// and its text colour as the colour it writes in.
+void SetBackground(QWidget* widget, QRgb colour);
 void SetTextColour(QWidget* widget, QRgb colour);
 
 } // namespace ControlFactory

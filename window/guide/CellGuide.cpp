@@ -95,17 +95,11 @@ CellGuide::CellGuide(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
 void CellGuide::PlaceOver(QWidget* mainWindow)
 {
     const QRect available = mainWindow->screen()->availableGeometry();
-    const QSize frame = WindowLayout::TypicalFrame;
-    const QSize size(std::min(Designed.width(), available.width() - frame.width()),
-                     std::min(Designed.height(), available.height() - frame.height()));
+    const QSize size = WindowLayout::FitWithin(available, Designed);
     resize(size);
     const QPoint centred =
         mainWindow->frameGeometry().center() - QPoint(size.width(), size.height()) / 2;
-    const auto within = [](int wanted, int extent, int first, int room) {
-        return std::max(first, std::min(wanted, first + room - extent));
-    };
-    move(within(centred.x(), size.width() + frame.width(), available.left(), available.width()),
-         within(centred.y(), size.height() + frame.height(), available.top(), available.height()));
+    move(WindowLayout::PlaceWithin(available, centred, size));
 }
 
 void CellGuide::Open(std::optional<Cell> cell)

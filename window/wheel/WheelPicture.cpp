@@ -17,10 +17,6 @@ using namespace FortuneWheel;
 namespace WheelPicture {
 namespace {
 
-// The bands of the wheel as fractions of its radius, from the centre out.
-constexpr double CentreDisc = 0.27;
-constexpr double ColourRing = 0.40;
-constexpr double PictogramBand = 0.80;
 
 constexpr double PictogramSize = 0.29; // the side of a pictogram, as a fraction of the radius
 constexpr double Margin = 4;           // logical pixels between the rim and the picture's edge

@@ -25,6 +25,11 @@ class QPainter;
 
 namespace WheelPicture {
 
+// The bands of the wheel as fractions of its radius, from the centre out.
+inline constexpr double CentreDisc = 0.27;
+inline constexpr double ColourRing = 0.40;
+inline constexpr double PictogramBand = 0.80;
+
 // The wheel in a picture of a given logical size.
 struct Wheel
 {
