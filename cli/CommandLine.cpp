@@ -17,6 +17,11 @@ int UsageError(const QString& fault)
     return ExitStatus::UsageError;
 }
 
+int Printed(QStringView answer)
+{
+    return PrintOut(answer) ? ExitStatus::Success : ExitStatus::Failure;
+}
+
 } // namespace
 
 std::optional<int> RunCommandLine(int argc, char* argv[])
@@ -35,14 +40,10 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
     if (!parser.positionalArguments().isEmpty())
         return UsageError(CommandLineTexts::NotAnOption.arg(parser.positionalArguments().first()));
 
-    if (parser.isSet(help)) {
-        PrintOut(CommandLineTexts::Help);
-        return ExitStatus::Success;
-    }
-    if (parser.isSet(version)) {
-        PrintOut(CommandLineTexts::Version.arg(QStringLiteral(HORVANE_VERSION)));
-        return ExitStatus::Success;
-    }
+    if (parser.isSet(help))
+        return Printed(CommandLineTexts::Help);
+    if (parser.isSet(version))
+        return Printed(CommandLineTexts::Version.arg(QStringLiteral(HORVANE_VERSION)));
     if (!parser.isSet(sex) && !parser.isSet(age) && !parser.isSet(json))
         return std::nullopt;
 

@@ -36,4 +36,10 @@ inline constexpr QStringView NoWindow =
 inline constexpr QStringView NoDisplay = u"ไม่มีจอแสดงผล (ไม่ได้ตั้ง DISPLAY หรือ WAYLAND_DISPLAY)";
 inline constexpr QStringView DisplayUnusable = u"ใช้จอแสดงผลไม่ได้";
 
+// %1: why, from the list below, or nothing.
+inline constexpr QStringView NotWritten = u"horvane: เขียนผลลงช่องส่งออกมาตรฐาน (stdout) ไม่ได้%1";
+inline constexpr QStringView NoSpaceLeft = u" เพราะที่เก็บข้อมูลเต็ม";
+inline constexpr QStringView OutputClosed = u" เพราะช่องนี้ถูกปิดไว้";
+inline constexpr QStringView ReaderGone = u" เพราะโปรแกรมที่รับผลเลิกอ่านไปแล้ว";
+
 } // namespace CommandLineTexts

@@ -9,5 +9,6 @@
 // The program's arguments, its own name first, as the user typed them.
 QStringList ProgramArguments(int argc, char* argv[]);
 
-void PrintOut(QStringView line);
+// Returns whether standard output took the whole line; if not, says so on standard error.
+[[nodiscard]] bool PrintOut(QStringView line);
 void PrintError(QStringView line);

@@ -18,8 +18,7 @@ int PrintingView::Predict()
     const auto* found = std::get_if<Prediction>(&*predict.LastOutcome());
     if (!found)
         return ExitStatus::Failure;
-    PrintResult(*found);
-    return ExitStatus::Success;
+    return PrintResult(*found) ? ExitStatus::Success : ExitStatus::Failure;
 }
 
 // The title only names the message box; the terminal gets the message as the window shows it.
@@ -28,13 +27,11 @@ void PrintingView::ShowWarning(std::u16string_view message, std::u16string_view 
     PrintError(message);
 }
 
-void PrintingView::PrintResult(const Prediction& found) const
+bool PrintingView::PrintResult(const Prediction& found) const
 {
     using namespace FortuneWheel;
-    if (format == Format::Text) {
-        PrintOut(resultText);
-        return;
-    }
+    if (format == Format::Text)
+        return PrintOut(resultText);
     const QString colour =
         QString::asprintf("#%02x%02x%02x", resultColour.red, resultColour.green, resultColour.blue);
     const QJsonObject result{
@@ -44,5 +41,5 @@ void PrintingView::PrintResult(const Prediction& found) const
         {QStringLiteral("colour"), colour},
         {QStringLiteral("prediction"), QStringView(PredictionText(found.cell)).toString()},
     };
-    PrintOut(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact)));
+    return PrintOut(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact)));
 }

@@ -28,7 +28,8 @@ public:
     void SetResultText(std::u16string_view text) override { resultText = text; }
 
 private:
-    void PrintResult(const Prediction& found) const;
+    // Returns whether the whole result was written.
+    bool PrintResult(const Prediction& found) const;
 
     const std::u16string sexText;
     const std::u16string ageText;

@@ -7,6 +7,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 using namespace FortuneWheel;
 using namespace Qt::StringLiterals;
 namespace Texts = DesignTexts;
@@ -30,11 +34,48 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
+// Where standard output goes instead of the test's pipe.
+enum class Output
+{
+    Pipe,
+    FullDevice,
+    Closed,
+    PipeNobodyReads,
+    PipeNobodyReadsSigpipeIgnored,
+};
+
+// Runs in the child between fork and exec, so only async-signal-safe calls.
+void SendOutput(Output output)
+{
+    int pipeEnds[2];
+    switch (output) {
+    case Output::Pipe:
+        return;
+    case Output::FullDevice:
+        dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        return;
+    case Output::Closed:
+        close(STDOUT_FILENO);
+        return;
+    case Output::PipeNobodyReadsSigpipeIgnored:
+        signal(SIGPIPE, SIG_IGN);
+        [[fallthrough]];
+    case Output::PipeNobodyReads:
+        if (pipe(pipeEnds) == 0) {
+            close(pipeEnds[0]);
+            dup2(pipeEnds[1], STDOUT_FILENO);
+        }
+        return;
+    }
+}
+
 Outcome RunHorvane(const QStringList& arguments,
-                   const QProcessEnvironment& environment = WithoutDisplay())
+                   const QProcessEnvironment& environment = WithoutDisplay(),
+                   Output output = Output::Pipe)
 {
     QProcess horvane;
     horvane.setProcessEnvironment(environment);
+    horvane.setChildProcessModifier([output] { SendOutput(output); });
     horvane.start(qEnvironmentVariable("HORVANE_BINARY"), arguments);
     if (!horvane.waitForFinished(20000))
         qFatal("horvane did not finish");
@@ -60,6 +101,9 @@ private slots:
     void jsonGivesEachPartOfTheResult();
     void helpAndVersion_data();
     void helpAndVersion();
+    void anAnswerNotWrittenFails_data();
+    void anAnswerNotWrittenFails();
+    void aPipeNobodyReadsEndsTheProgramAsUsual();
     void usageErrorsPrintTheUsage_data();
     void usageErrorsPrintTheUsage();
     void noWindowIsToldInOneThaiLine_data();
@@ -152,6 +196,56 @@ void CommandLineTest::helpAndVersion()
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.err, QString());
     QVERIFY2(QRegularExpression(pattern).match(outcome.out).hasMatch(), qPrintable(outcome.out));
+}
+
+void CommandLineTest::anAnswerNotWrittenFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<QString>("err");
+
+    const QString notWritten = u"horvane: เขียนผลลงช่องส่งออกมาตรฐาน (stdout) ไม่ได้ เพราะ"_s;
+    const struct
+    {
+        const char* name;
+        Output output;
+        QString err;
+    } outputs[] = {
+        {"into a full device", Output::FullDevice, notWritten + u"ที่เก็บข้อมูลเต็ม\n"_s},
+        {"with standard output closed", Output::Closed, notWritten + u"ช่องนี้ถูกปิดไว้\n"_s},
+        {"into a pipe nobody reads, SIGPIPE ignored", Output::PipeNobodyReadsSigpipeIgnored,
+         notWritten + u"โปรแกรมที่รับผลเลิกอ่านไปแล้ว\n"_s},
+    };
+    const QStringList answers[] = {
+        {u"--sex"_s, u"ชาย"_s, u"--age"_s, u"30"_s},
+        {u"--sex"_s, u"ชาย"_s, u"--age"_s, u"30"_s, u"--json"_s},
+        {u"--help"_s},
+        {u"--version"_s},
+    };
+    for (const auto& output : outputs)
+        for (const QStringList& arguments : answers)
+            QTest::addRow("%s %s", qPrintable(arguments.join(u' ')), output.name)
+                << arguments << output.output << output.err;
+}
+
+void CommandLineTest::anAnswerNotWrittenFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Output, output);
+    QFETCH(QString, err);
+
+    const Outcome outcome = RunHorvane(arguments, WithoutDisplay(), output);
+    QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
+    QCOMPARE(outcome.err, err);
+    QCOMPARE(outcome.exitCode, 1);
+}
+
+// As for any program in a pipeline, SIGPIPE ends it when the reader has gone.
+void CommandLineTest::aPipeNobodyReadsEndsTheProgramAsUsual()
+{
+    const Outcome outcome = RunHorvane({u"--help"_s}, WithoutDisplay(), Output::PipeNobodyReads);
+    QCOMPARE(outcome.exitStatus, QProcess::CrashExit);
+    QCOMPARE(outcome.err, QString());
 }
 
 void CommandLineTest::usageErrorsPrintTheUsage_data()
