@@ -1,13 +1,13 @@
 #include "PrintingView.h"
 
+#include "CellJson.h"
 #include "Console.h"
 #include "ExitStatus.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QString>
 
-PrintingView::PrintingView(std::u16string sexText, std::u16string ageText, Format format)
+PrintingView::PrintingView(std::u16string sexText, std::u16string ageText, OutputFormat format)
     : sexText(std::move(sexText)), ageText(std::move(ageText)), format(format)
 {
 }
@@ -29,17 +29,10 @@ void PrintingView::ShowWarning(std::u16string_view message, std::u16string_view 
 
 bool PrintingView::PrintResult(const Prediction& found) const
 {
-    using namespace FortuneWheel;
-    if (format == Format::Text)
+    if (format == OutputFormat::Text)
         return PrintOut(resultText);
-    const QString colour =
-        QString::asprintf("#%02x%02x%02x", resultColour.red, resultColour.green, resultColour.blue);
-    const QJsonObject result{
-        {QStringLiteral("sex"), QStringView(SexText(found.sex)).toString()},
-        {QStringLiteral("age"), found.age},
-        {QStringLiteral("cell"), QStringView(CellName(found.cell)).toString()},
-        {QStringLiteral("colour"), colour},
-        {QStringLiteral("prediction"), QStringView(PredictionText(found.cell)).toString()},
-    };
-    return PrintOut(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact)));
+    QJsonObject result = CellJson(found.cell);
+    result.insert(QStringLiteral("sex"), QStringView(FortuneWheel::SexText(found.sex)).toString());
+    result.insert(QStringLiteral("age"), found.age);
+    return PrintOut(JsonLine(QJsonDocument(result)));
 }

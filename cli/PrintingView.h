@@ -2,6 +2,7 @@
 // standard error and the result to standard output, as text or as one JSON object.
 #pragma once
 
+#include "OutputFormat.h"
 #include "PredictCommand.h"
 #include "PredictView.h"
 
@@ -10,13 +11,7 @@
 class PrintingView : public PredictView
 {
 public:
-    enum class Format
-    {
-        Text,
-        Json
-    };
-
-    PrintingView(std::u16string sexText, std::u16string ageText, Format format);
+    PrintingView(std::u16string sexText, std::u16string ageText, OutputFormat format);
 
     // Runs the Predict command once and prints what it gave; returns the exit status.
     int Predict();
@@ -24,7 +19,8 @@ public:
     std::u16string ReadSexText() const override { return sexText; }
     std::u16string ReadAgeText() const override { return ageText; }
     void ShowWarning(std::u16string_view message, std::u16string_view title) override;
-    void SetResultColour(FortuneWheel::Colour colour) override { resultColour = colour; }
+    // A terminal shows no colours; the JSON names the cell's.
+    void SetResultColour(FortuneWheel::Colour /*colour*/) override {}
     void SetResultText(std::u16string_view text) override { resultText = text; }
 
 private:
@@ -33,8 +29,7 @@ private:
 
     const std::u16string sexText;
     const std::u16string ageText;
-    const Format format;
-    FortuneWheel::Colour resultColour{};
+    const OutputFormat format;
     std::u16string resultText;
     PredictCommand predict{*this};
 };
