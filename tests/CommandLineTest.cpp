@@ -113,6 +113,8 @@ private slots:
     void wheelTextHasABlockForEachCell();
     void noWindowIsToldInOneThaiLine_data();
     void noWindowIsToldInOneThaiLine();
+    void anImpossibleScaleIsToldInOneThaiLine_data();
+    void anImpossibleScaleIsToldInOneThaiLine();
 };
 
 void CommandLineTest::predictsOrWarns_data()
@@ -407,6 +409,51 @@ void CommandLineTest::noWindowIsToldInOneThaiLine()
     QVERIFY2(outcome.err.endsWith(line), qPrintable(outcome.err));
     QVERIFY2(outcome.err.contains(u"qt.qpa."_s), qPrintable(outcome.err));
     QVERIFY2(!outcome.err.contains(u"Reinstalling"_s), qPrintable(outcome.err));
+}
+
+void CommandLineTest::anImpossibleScaleIsToldInOneThaiLine_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("line");
+
+    const QString opening = u"horvane: เปิดหน้าต่างของโปรแกรมไม่ได้ เพราะ"_s;
+    const QString advice = u" ใช้ --sex และ --age เพื่อทำนายโดยไม่เปิดหน้าต่าง\n"_s;
+    const auto refused = [&](const QString& setting) {
+        return opening + u"ตั้งขนาดการแสดงผลไว้ที่ "_s + setting + u" ซึ่งต้องเป็นตัวเลขตั้งแต่ 0.1 ถึง 20"_s +
+               advice;
+    };
+    const QString noDisplay =
+        opening + u"ไม่มีจอแสดงผล (ไม่ได้ตั้ง DISPLAY หรือ WAYLAND_DISPLAY)"_s + advice;
+    for (const char* factor : {"0", "nan", "-1", "inf", "1e6", "0.01"})
+        QTest::addRow("QT_SCALE_FACTOR=%s", factor)
+            << u"QT_SCALE_FACTOR"_s << QString::fromLatin1(factor)
+            << refused(u"QT_SCALE_FACTOR="_s + QString::fromLatin1(factor));
+    QTest::newRow("one screen's factor too large") << u"QT_SCREEN_SCALE_FACTORS"_s << u"1.5;1e6"_s
+                                                   << refused(u"QT_SCREEN_SCALE_FACTORS=1e6"_s);
+    QTest::newRow("a named screen's factor too small")
+        << u"QT_SCREEN_SCALE_FACTORS"_s << u"HDMI-1=2;DP-1=0.001"_s
+        << refused(u"QT_SCREEN_SCALE_FACTORS=DP-1=0.001"_s);
+    // What Qt itself passes over is passed over: the window is then wanted as usual.
+    QTest::newRow("no number") << u"QT_SCALE_FACTOR"_s << u"large"_s << noDisplay;
+    QTest::newRow("a usable factor") << u"QT_SCALE_FACTOR"_s << u"2"_s << noDisplay;
+    QTest::newRow("screen factors Qt ignores")
+        << u"QT_SCREEN_SCALE_FACTORS"_s << u"0;nan;-3"_s << noDisplay;
+}
+
+void CommandLineTest::anImpossibleScaleIsToldInOneThaiLine()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, line);
+
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(variable, value);
+    const Outcome outcome = RunHorvane({}, environment);
+    QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.endsWith(line), qPrintable(outcome.err));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
