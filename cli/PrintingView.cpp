@@ -1,14 +1,15 @@
 #include "PrintingView.h"
 
 #include "CellJson.h"
-#include "Console.h"
 #include "ExitStatus.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
-PrintingView::PrintingView(std::u16string sexText, std::u16string ageText, OutputFormat format)
-    : sexText(std::move(sexText)), ageText(std::move(ageText)), format(format)
+PrintingView::PrintingView(std::u16string sexText, std::u16string ageText, OutputFormat format,
+                           Terminal terminal)
+    : sexText(std::move(sexText)), ageText(std::move(ageText)), format(format),
+      terminal(std::move(terminal))
 {
 }
 
@@ -24,15 +25,15 @@ int PrintingView::Predict()
 // The title only names the message box; the terminal gets the message as the window shows it.
 void PrintingView::ShowWarning(std::u16string_view message, std::u16string_view /*title*/)
 {
-    PrintError(message);
+    terminal.error(message);
 }
 
 bool PrintingView::PrintResult(const Prediction& found) const
 {
     if (format == OutputFormat::Text)
-        return PrintOut(resultText);
+        return terminal.out(resultText);
     QJsonObject result = CellJson(found.cell);
     result.insert(QStringLiteral("sex"), QStringView(FortuneWheel::SexText(found.sex)).toString());
     result.insert(QStringLiteral("age"), found.age);
-    return PrintOut(JsonLine(QJsonDocument(result)));
+    return terminal.out(JsonLine(QJsonDocument(result)));
 }

@@ -2,6 +2,7 @@
 // standard error and the result to standard output, as text or as one JSON object.
 #pragma once
 
+#include "Console.h"
 #include "OutputFormat.h"
 #include "PredictCommand.h"
 #include "PredictView.h"
@@ -11,7 +12,8 @@
 class PrintingView : public PredictView
 {
 public:
-    PrintingView(std::u16string sexText, std::u16string ageText, OutputFormat format);
+    PrintingView(std::u16string sexText, std::u16string ageText, OutputFormat format,
+                 Terminal terminal = {});
 
     // Runs the Predict command once and prints what it gave; returns the exit status.
     int Predict();
@@ -30,6 +32,7 @@ private:
     const std::u16string sexText;
     const std::u16string ageText;
     const OutputFormat format;
+    const Terminal terminal;
     std::u16string resultText;
     PredictCommand predict{*this};
 };
