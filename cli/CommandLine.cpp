@@ -16,13 +16,15 @@ namespace {
 
 // What the command line can ask for. Each option belongs to the answers it can be part of, and
 // two options go together only when they share one.
-enum Answer : unsigned
+namespace Answer {
+enum : unsigned
 {
     Help = 1,
     Version = 2,
     Wheel = 4,
     Prediction = 8,
 };
+} // namespace Answer
 
 struct Option
 {
@@ -34,12 +36,16 @@ struct Option
 std::vector<Option> Options()
 {
     return {
-        {QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()), Help},
-        {QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QString()), Version},
-        {QCommandLineOption(QStringLiteral("wheel"), QString()), Wheel},
-        {QCommandLineOption(QStringLiteral("sex"), QString(), QStringLiteral("sex")), Prediction},
-        {QCommandLineOption(QStringLiteral("age"), QString(), QStringLiteral("age")), Prediction},
-        {QCommandLineOption(QStringLiteral("json"), QString()), Wheel | Prediction},
+        {QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()),
+         Answer::Help},
+        {QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QString()),
+         Answer::Version},
+        {QCommandLineOption(QStringLiteral("wheel"), QString()), Answer::Wheel},
+        {QCommandLineOption(QStringLiteral("sex"), QString(), QStringLiteral("sex")),
+         Answer::Prediction},
+        {QCommandLineOption(QStringLiteral("age"), QString(), QStringLiteral("age")),
+         Answer::Prediction},
+        {QCommandLineOption(QStringLiteral("json"), QString()), Answer::Wheel | Answer::Prediction},
     };
 }
 
@@ -166,11 +172,11 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
     const OutputFormat format =
         parser.isSet(QStringLiteral("json")) ? OutputFormat::Json : OutputFormat::Text;
     switch (found.Answers()) {
-    case Help:
+    case Answer::Help:
         return Printed(CommandLineTexts::Help);
-    case Version:
+    case Answer::Version:
         return Printed(VersionText());
-    case Wheel:
+    case Answer::Wheel:
         return Printed(WheelTable(format));
     default: // a prediction; --json alone asks for one with both inputs missing
         break;

@@ -18,6 +18,11 @@ done
 DISPLAY=:$(cat "$scratch/display")
 export DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    # libxkbcommon-x11 hands strndup a keymap name without a terminating NUL, which strict
+    # string checks report although strndup reads no further than told.
+    ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 
 # The id of the program's main window once it is mapped, or nothing.
 shown_window() {
@@ -36,6 +41,12 @@ for start in $(seq "$starts"); do
     for _ in $(seq 100); do
         shown=$(shown_window)
         [ -n "$shown" ] && break
+        if ! kill -0 "$pid" 2>/dev/null; then
+            status=0
+            wait "$pid" || status=$?
+            echo "start $start of $starts with standard error closed ended, status $status" >&2
+            exit 1
+        fi
         sleep 0.1
     done
     kill "$pid"
