@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "StandardStreams.h"
 #include "StartUp.h"
 #include "WindowStart.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    OpenClosedStandardStreams();
     if (const std::optional<int> status = RunCommandLine(argc, argv))
         return *status;
     // While the application opens the display, two threads load what the window's first text

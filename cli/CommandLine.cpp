@@ -4,49 +4,184 @@
 #include "Console.h"
 #include "ExitStatus.h"
 #include "PrintingView.h"
+#include "WheelTable.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+// What the command line can ask for. Each option belongs to the answers it can be part of, and
+// two options go together only when they share one.
+namespace Answer {
+enum : unsigned
+{
+    Help = 1,
+    Version = 2,
+    Wheel = 4,
+    Prediction = 8,
+};
+} // namespace Answer
+
+struct Option
+{
+    QCommandLineOption option;
+    unsigned answers;
+};
+
+// The help text is written out in Thai, so the options carry no descriptions of their own.
+std::vector<Option> Options()
+{
+    return {
+        {QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()),
+         Answer::Help},
+        {QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")}, QString()),
+         Answer::Version},
+        {QCommandLineOption(QStringLiteral("wheel"), QString()), Answer::Wheel},
+        {QCommandLineOption(QStringLiteral("sex"), QString(), QStringLiteral("sex")),
+         Answer::Prediction},
+        {QCommandLineOption(QStringLiteral("age"), QString(), QStringLiteral("age")),
+         Answer::Prediction},
+        {QCommandLineOption(QStringLiteral("json"), QString()), Answer::Wheel | Answer::Prediction},
+    };
+}
+
+// An option's name as the user types it: "-v", "--version".
+QString Spelled(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
 
 int UsageError(const QString& fault)
 {
     PrintError(fault);
-    PrintError(CommandLineTexts::Help);
+    PrintError(CommandLineTexts::TryHelp);
     return ExitStatus::UsageError;
+}
+
+int Printed(QStringView answer)
+{
+    return PrintOut(answer) ? ExitStatus::Success : ExitStatus::Failure;
+}
+
+class OptionsFound
+{
+public:
+    OptionsFound(const QCommandLineParser& parser, const std::vector<Option>& options)
+    {
+        for (const QString& name : parser.optionNames())
+            found.push_back(
+                {name, &*std::find_if(options.begin(), options.end(), [&](const Option& option) {
+                     return option.option.names().contains(name);
+                 })});
+    }
+
+    // Why the parser refused the arguments, in Thai.
+    QString Refusal(const QCommandLineParser& parser, const QStringList& arguments) const
+    {
+        if (!parser.unknownOptionNames().isEmpty())
+            return CommandLineTexts::UnknownOption.arg(
+                Spelled(parser.unknownOptionNames().first()));
+        for (const Found& each : found) {
+            const bool takesValue = !each.option->option.valueName().isEmpty();
+            // The parser takes the next argument as the value, so only the last one lacks it.
+            if (takesValue && parser.values(each.option->option).size() < Count(each.option))
+                return CommandLineTexts::MissingValue.arg(Spelled(each.name));
+            const QString withValue = Spelled(each.name) + u'=';
+            if (!takesValue &&
+                std::any_of(arguments.begin(), arguments.end(), [&](const QString& argument) {
+                    return argument.startsWith(withValue);
+                }))
+                return CommandLineTexts::UnexpectedValue.arg(Spelled(each.name));
+        }
+        return CommandLineTexts::BadOption.toString();
+    }
+
+    // An option given twice, or two that ask for different answers, in Thai; else nothing.
+    QString Conflict() const
+    {
+        for (auto later = found.begin(); later != found.end(); ++later)
+            for (auto earlier = found.begin(); earlier != later; ++earlier) {
+                if (earlier->option == later->option)
+                    return CommandLineTexts::RepeatedOption.arg(Spelled(later->name));
+                if (!(earlier->option->answers & later->option->answers))
+                    return CommandLineTexts::ConflictingOptions.arg(Spelled(earlier->name),
+                                                                    Spelled(later->name));
+            }
+        return {};
+    }
+
+    // The answers every option found can be part of; all of them when there is none.
+    unsigned Answers() const
+    {
+        unsigned answers = ~0u;
+        for (const Found& each : found)
+            answers &= each.option->answers;
+        return answers;
+    }
+
+    bool Any() const { return !found.empty(); }
+
+private:
+    struct Found
+    {
+        QString name;
+        const Option* option;
+    };
+
+    qsizetype Count(const Option* option) const
+    {
+        return std::count_if(found.begin(), found.end(),
+                             [option](const Found& each) { return each.option == option; });
+    }
+
+    std::vector<Found> found;
+};
+
+QString VersionText()
+{
+    return CommandLineTexts::Version.arg(QStringLiteral(HORVANE_PACKAGE),
+                                         QStringLiteral(HORVANE_VERSION),
+                                         QStringLiteral(HORVANE_COPYRIGHT));
 }
 
 } // namespace
 
 std::optional<int> RunCommandLine(int argc, char* argv[])
 {
-    // The help text is written out in Thai, so the options carry no descriptions of their own.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
-    const QCommandLineOption sex(QStringLiteral("sex"), QString(), QStringLiteral("sex"));
-    const QCommandLineOption age(QStringLiteral("age"), QString(), QStringLiteral("age"));
-    const QCommandLineOption json(QStringLiteral("json"), QString());
+    const std::vector<Option> options = Options();
     QCommandLineParser parser;
-    parser.addOptions({help, version, sex, age, json});
+    for (const Option& option : options)
+        parser.addOption(option.option);
 
-    if (!parser.parse(ProgramArguments(argc, argv)))
-        return UsageError(CommandLineTexts::BadOption.arg(parser.errorText()));
+    const QStringList arguments = ProgramArguments(argc, argv);
+    const bool parsed = parser.parse(arguments);
+    const OptionsFound found(parser, options);
+    if (!parsed)
+        return UsageError(found.Refusal(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
         return UsageError(CommandLineTexts::NotAnOption.arg(parser.positionalArguments().first()));
-
-    if (parser.isSet(help)) {
-        PrintOut(CommandLineTexts::Help);
-        return ExitStatus::Success;
-    }
-    if (parser.isSet(version)) {
-        PrintOut(CommandLineTexts::Version.arg(QStringLiteral(HORVANE_VERSION)));
-        return ExitStatus::Success;
-    }
-    if (!parser.isSet(sex) && !parser.isSet(age) && !parser.isSet(json))
+    if (const QString conflict = found.Conflict(); !conflict.isEmpty())
+        return UsageError(conflict);
+    if (!found.Any())
         return std::nullopt;
 
-    PrintingView view(parser.value(sex).toStdU16String(), parser.value(age).toStdU16String(),
-                      parser.isSet(json) ? PrintingView::Format::Json : PrintingView::Format::Text);
+    const OutputFormat format =
+        parser.isSet(QStringLiteral("json")) ? OutputFormat::Json : OutputFormat::Text;
+    switch (found.Answers()) {
+    case Answer::Help:
+        return Printed(CommandLineTexts::Help);
+    case Answer::Version:
+        return Printed(VersionText());
+    case Answer::Wheel:
+        return Printed(WheelTable(format));
+    default: // a prediction; --json alone asks for one with both inputs missing
+        break;
+    }
+    PrintingView view(parser.value(QStringLiteral("sex")).toStdU16String(),
+                      parser.value(QStringLiteral("age")).toStdU16String(), format);
     return view.Predict();
 }

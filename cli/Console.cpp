@@ -1,5 +1,7 @@
 #include "Console.h"
 
+#include "CommandLineTexts.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,8 +10,21 @@
 
 #include <shellapi.h>
 #else
+#include <cerrno>
 #include <cstdio>
 #endif
+
+namespace {
+
+// Says on standard error that standard output took not all of the answer, and why if known.
+// Returns false, for what the answer came to.
+bool ReportNotWritten(QStringView fault)
+{
+    PrintError(CommandLineTexts::NotWritten.arg(fault));
+    return false;
+}
+
+} // namespace
 
 #ifdef Q_OS_WIN
 
@@ -31,19 +46,39 @@ HANDLE Stream(DWORD standardStream)
 }
 
 // A console takes the text as UTF-16, whatever its code page; a file or a pipe gets UTF-8.
-void PrintLine(DWORD standardStream, QStringView line)
+// Returns whether the whole line was written.
+bool PrintLine(DWORD standardStream, QStringView line)
 {
     const HANDLE stream = Stream(standardStream);
-    if (stream == INVALID_HANDLE_VALUE)
-        return;
+    if (stream == INVALID_HANDLE_VALUE) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
     const QString text = line.toString() + u'\n';
     DWORD mode = 0;
     DWORD written = 0;
-    if (GetConsoleMode(stream, &mode)) {
-        WriteConsoleW(stream, text.utf16(), DWORD(text.size()), &written, nullptr);
-    } else {
-        const QByteArray bytes = text.toUtf8();
-        WriteFile(stream, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
+    if (GetConsoleMode(stream, &mode))
+        return WriteConsoleW(stream, text.utf16(), DWORD(text.size()), &written, nullptr) &&
+               written == DWORD(text.size());
+    const QByteArray bytes = text.toUtf8();
+    return WriteFile(stream, bytes.constData(), DWORD(bytes.size()), &written, nullptr) &&
+           written == DWORD(bytes.size());
+}
+
+// Why the last line could not be written, in words for the message, or nothing.
+QStringView WriteFault()
+{
+    switch (GetLastError()) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return CommandLineTexts::NoSpaceLeft;
+    case ERROR_INVALID_HANDLE:
+        return CommandLineTexts::OutputClosed;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+        return CommandLineTexts::ReaderGone;
+    default:
+        return {};
     }
 }
 
@@ -61,9 +96,9 @@ QStringList ProgramArguments(int /*argc*/, char* /*argv*/[])
     return result;
 }
 
-void PrintOut(QStringView line)
+bool PrintOut(QStringView line)
 {
-    PrintLine(STD_OUTPUT_HANDLE, line);
+    return PrintLine(STD_OUTPUT_HANDLE, line) || ReportNotWritten(WriteFault());
 }
 
 void PrintError(QStringView line)
@@ -75,11 +110,29 @@ void PrintError(QStringView line)
 
 namespace {
 
-void PrintLine(std::FILE* stream, QStringView line)
+// Returns whether the whole line was written; errno says why not.
+bool PrintLine(std::FILE* stream, QStringView line)
 {
     const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    const bool buffered =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    return std::fflush(stream) == 0 && buffered;
+}
+
+// Why the last line could not be written, in words for the message, or nothing.
+QStringView WriteFault()
+{
+    switch (errno) {
+    case ENOSPC:
+    case EDQUOT:
+        return CommandLineTexts::NoSpaceLeft;
+    case EBADF:
+        return CommandLineTexts::OutputClosed;
+    case EPIPE:
+        return CommandLineTexts::ReaderGone;
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -92,9 +145,9 @@ QStringList ProgramArguments(int argc, char* argv[])
     return arguments;
 }
 
-void PrintOut(QStringView line)
+bool PrintOut(QStringView line)
 {
-    PrintLine(stdout, line);
+    return PrintLine(stdout, line) || ReportNotWritten(WriteFault());
 }
 
 void PrintError(QStringView line)

@@ -6,8 +6,18 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 // The program's arguments, its own name first, as the user typed them.
 QStringList ProgramArguments(int argc, char* argv[]);
 
-void PrintOut(QStringView line);
+// Returns whether standard output took the whole line; if not, says so on standard error.
+[[nodiscard]] bool PrintOut(QStringView line);
 void PrintError(QStringView line);
+
+// Where an answer goes: the program's standard output and error, or a record of them.
+struct Terminal
+{
+    std::function<bool(QStringView)> out = PrintOut;
+    std::function<void(QStringView)> error = PrintError;
+};

@@ -1,14 +1,15 @@
 #include "PrintingView.h"
 
-#include "Console.h"
+#include "CellJson.h"
 #include "ExitStatus.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QString>
 
-PrintingView::PrintingView(std::u16string sexText, std::u16string ageText, Format format)
-    : sexText(std::move(sexText)), ageText(std::move(ageText)), format(format)
+PrintingView::PrintingView(std::u16string sexText, std::u16string ageText, OutputFormat format,
+                           Terminal terminal)
+    : sexText(std::move(sexText)), ageText(std::move(ageText)), format(format),
+      terminal(std::move(terminal))
 {
 }
 
@@ -18,31 +19,21 @@ int PrintingView::Predict()
     const auto* found = std::get_if<Prediction>(&*predict.LastOutcome());
     if (!found)
         return ExitStatus::Failure;
-    PrintResult(*found);
-    return ExitStatus::Success;
+    return PrintResult(*found) ? ExitStatus::Success : ExitStatus::Failure;
 }
 
 // The title only names the message box; the terminal gets the message as the window shows it.
 void PrintingView::ShowWarning(std::u16string_view message, std::u16string_view /*title*/)
 {
-    PrintError(message);
+    terminal.error(message);
 }
 
-void PrintingView::PrintResult(const Prediction& found) const
+bool PrintingView::PrintResult(const Prediction& found) const
 {
-    using namespace FortuneWheel;
-    if (format == Format::Text) {
-        PrintOut(resultText);
-        return;
-    }
-    const QString colour =
-        QString::asprintf("#%02x%02x%02x", resultColour.red, resultColour.green, resultColour.blue);
-    const QJsonObject result{
-        {QStringLiteral("sex"), QStringView(SexText(found.sex)).toString()},
-        {QStringLiteral("age"), found.age},
-        {QStringLiteral("cell"), QStringView(CellName(found.cell)).toString()},
-        {QStringLiteral("colour"), colour},
-        {QStringLiteral("prediction"), QStringView(PredictionText(found.cell)).toString()},
-    };
-    PrintOut(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Compact)));
+    if (format == OutputFormat::Text)
+        return terminal.out(resultText);
+    QJsonObject result = CellJson(found.cell);
+    result.insert(QStringLiteral("sex"), QStringView(FortuneWheel::SexText(found.sex)).toString());
+    result.insert(QStringLiteral("age"), found.age);
+    return terminal.out(JsonLine(QJsonDocument(result)));
 }

@@ -2,6 +2,8 @@
 // standard error and the result to standard output, as text or as one JSON object.
 #pragma once
 
+#include "Console.h"
+#include "OutputFormat.h"
 #include "PredictCommand.h"
 #include "PredictView.h"
 
@@ -10,13 +12,8 @@
 class PrintingView : public PredictView
 {
 public:
-    enum class Format
-    {
-        Text,
-        Json
-    };
-
-    PrintingView(std::u16string sexText, std::u16string ageText, Format format);
+    PrintingView(std::u16string sexText, std::u16string ageText, OutputFormat format,
+                 Terminal terminal = {});
 
     // Runs the Predict command once and prints what it gave; returns the exit status.
     int Predict();
@@ -24,16 +21,18 @@ public:
     std::u16string ReadSexText() const override { return sexText; }
     std::u16string ReadAgeText() const override { return ageText; }
     void ShowWarning(std::u16string_view message, std::u16string_view title) override;
-    void SetResultColour(FortuneWheel::Colour colour) override { resultColour = colour; }
+    // A terminal shows no colours; the JSON names the cell's.
+    void SetResultColour(FortuneWheel::Colour /*colour*/) override {}
     void SetResultText(std::u16string_view text) override { resultText = text; }
 
 private:
-    void PrintResult(const Prediction& found) const;
+    // Returns whether the whole result was written.
+    bool PrintResult(const Prediction& found) const;
 
     const std::u16string sexText;
     const std::u16string ageText;
-    const Format format;
-    FortuneWheel::Colour resultColour{};
+    const OutputFormat format;
+    const Terminal terminal;
     std::u16string resultText;
     PredictCommand predict{*this};
 };

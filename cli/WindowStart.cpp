@@ -4,9 +4,13 @@
 #include "Console.h"
 #include "ExitStatus.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -31,7 +35,39 @@ void Explain(QtMsgType type, const QMessageLogContext& context, const QString& m
     std::_Exit(ExitStatus::Failure);
 }
 
+// From a window of about 40 pixels across to one of about 8000.
+bool UsableScale(double factor)
+{
+    return factor >= 0.1 && factor <= 20;
+}
+
+// The setting, as "NAME=value", that makes the window impossible; none when all are usable.
+std::optional<QString> ImpossibleScaleSetting()
+{
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    bool isNumber = false;
+    // Read as Qt reads it, so that what Qt passes over as no number is passed over here too.
+    if (const double value = factor.toDouble(&isNumber); isNumber && !UsableScale(value))
+        return QStringLiteral("QT_SCALE_FACTOR=") + QString::fromLocal8Bit(factor);
+    // "1.5;2" or "HDMI-1=1.5;DP-2=2"; Qt itself passes over a factor that is not above zero.
+    for (const QString& screen : qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").split(u';')) {
+        const double value =
+            QStringView(screen).sliced(screen.lastIndexOf(u'=') + 1).toDouble(&isNumber);
+        if (isNumber && value > 0 && !UsableScale(value))
+            return QStringLiteral("QT_SCREEN_SCALE_FACTORS=") + screen;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+void RefuseImpossibleScale()
+{
+    if (const std::optional<QString> setting = ImpossibleScaleSetting()) {
+        PrintError(CommandLineTexts::NoWindow.arg(CommandLineTexts::ScaleUnusable.arg(*setting)));
+        std::_Exit(ExitStatus::Failure);
+    }
+}
 
 ExplainWindowFailure::ExplainWindowFailure()
 {

@@ -1,7 +1,10 @@
 // Feeds arbitrary sex and age texts to the Predict command and stops at the first broken
 // promise: every Predict either warns once or shows one cell, never both, never neither, and
 // the warning or the cell is the one a reference reading of the texts, written here apart
-// from the program's own parser, calls for.
+// from the program's own parser, calls for. The texts expected are the design's, written out
+// in DesignTexts.h, not the program's own. The same texts given to the command line
+// (`horvane --sex … --age …`, with and without --json) must print that warning on standard
+// error, or that result on standard output, and nothing else.
 //
 // Input encoding: the bytes are read as little-endian UTF-16 code units (a last odd byte is
 // dropped), so any unit can appear, unpaired surrogates and NUL included. The unit U+FFFF
@@ -11,8 +14,9 @@
 // command, so the last cell found carries from one to the next, and then run again in the
 // same order, which must give the same answers.
 
+#include "DesignTexts.h"
 #include "PredictCommand.h"
-#include "PredictMessages.h"
+#include "PrintingView.h"
 #include "RecordingView.h"
 
 #include <algorithm>
@@ -77,15 +81,11 @@ std::vector<Request> Decode(const std::uint8_t* data, std::size_t size)
     return requests;
 }
 
-std::u16string MissingMessage(bool sexMissing, bool ageMissing)
+std::u16string_view MissingMessage(bool sexMissing, bool ageMissing)
 {
-    std::u16string message{PredictMessages::MissingOpening};
-    if (sexMissing)
-        message += PredictMessages::MissingSex;
-    if (ageMissing)
-        message += PredictMessages::MissingAge;
-    message += PredictMessages::MissingClosing;
-    return message;
+    if (sexMissing && ageMissing)
+        return DesignTexts::BothMissing;
+    return sexMissing ? DesignTexts::SexMissing : DesignTexts::AgeMissing;
 }
 
 // The reference reading of the texts, by another method than the program's parser: the age is
@@ -144,21 +144,28 @@ bool NotBelow(const std::string& number, const std::string& bound)
 Outcome Expected(const Request& request)
 {
     if (request.sex.empty() || request.age.empty())
-        return {MissingMessage(request.sex.empty(), request.age.empty()), {}};
+        return {std::u16string(MissingMessage(request.sex.empty(), request.age.empty())), {}};
     const std::optional<Decimal> age = ReadDecimal(request.age);
     const bool positive = age && !age->negative;
     const bool atLeastOne = positive && NotBelow(age->whole, "1");
     const bool atMost120 = positive && (!NotBelow(age->whole, "120") ||
                                         (age->whole == "120" && age->fraction.empty()));
     if (!atLeastOne || !atMost120)
-        return {std::u16string(PredictMessages::AgeOutOfRange), {}};
+        return {std::u16string(DesignTexts::AgeOutOfRange), {}};
     const std::u16string sex = Trimmed(request.sex);
     if (sex != u"ชาย" && sex != u"หญิง")
-        return {std::u16string(PredictMessages::UnknownSex), {}};
+        return {std::u16string(DesignTexts::UnknownSex), {}};
     if (!age->fraction.empty())
-        return {std::u16string(PredictMessages::AgeNotWhole), {}};
+        return {std::u16string(DesignTexts::AgeNotWhole), {}};
     const int step = (std::stoi(age->whole) - 1) % CellCount;
     return {{}, static_cast<Cell>(sex == u"ชาย" ? step : (CellCount - step) % CellCount)};
+}
+
+std::u16string ColourCode(Colour colour)
+{
+    char code[8];
+    std::snprintf(code, sizeof code, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return {code, code + 7};
 }
 
 Outcome Predict(PredictCommand& command, RecordingView& view, const Request& request)
@@ -176,7 +183,8 @@ Outcome Predict(PredictCommand& command, RecordingView& view, const Request& req
     if (warned) {
         Expect(view.warnings.size() == 1, "one warning at a time");
         const RecordingView::Warning& warning = view.warnings.front();
-        Expect(warning.title == PredictMessages::Title, "the warning carries the program's title");
+        Expect(warning.title == DesignTexts::WarningTitle,
+               "the warning carries the program's title");
         Expect(command.LastHouse() == houseBefore, "a warning leaves the last cell alone");
         outcome.warning = warning.message;
     } else {
@@ -184,12 +192,54 @@ Outcome Predict(PredictCommand& command, RecordingView& view, const Request& req
         outcome.cell = Expected(request).cell;
         Expect(outcome.cell.has_value(), "a result only for texts the wheel answers");
         const Cell cell = *outcome.cell;
-        Expect(view.colours.front() == CellColour(cell), "the result shows the cell's colour");
-        Expect(view.texts.front() == ResultText(cell), "the result shows the cell's text");
-        Expect(command.LastHouse() == CellName(cell), "the last cell is the one just shown");
+        Expect(ColourCode(view.colours.front()) == DesignTexts::Of(cell).colour,
+               "the result shows the cell's colour");
+        Expect(view.texts.front() == DesignTexts::Result(cell), "the result shows the cell's text");
+        Expect(command.LastHouse() == DesignTexts::Name(cell),
+               "the last cell is the one just shown");
     }
     Expect(outcome == Expected(request), "the warning or the cell the texts call for");
     return outcome;
+}
+
+// The one JSON line the command line prints for a result: the keys in order, nothing escaped
+// (no design text holds a quote, a backslash or a control character).
+std::u16string ExpectedJson(const Request& request, Cell cell)
+{
+    const std::string age = ReadDecimal(request.age)->whole;
+    const DesignTexts::CellTexts& texts = DesignTexts::Of(cell);
+    return u"{\"age\":" + std::u16string(age.begin(), age.end()) + u",\"cell\":\"" +
+           std::u16string(texts.name) + u"\",\"colour\":\"" + std::u16string(texts.colour) +
+           u"\",\"prediction\":\"" + std::u16string(DesignTexts::Prediction[texts.prediction]) +
+           u"\",\"sex\":\"" + Trimmed(request.sex) + u"\"}";
+}
+
+// The same texts on the command line: the warning alone on standard error with status 1, or the
+// result alone on standard output, as text and as JSON, with status 0.
+void ExpectPrinted(const Request& request, const Outcome& expected)
+{
+    for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Json}) {
+        std::vector<std::u16string> out;
+        std::vector<std::u16string> error;
+        const Terminal terminal{
+            [&out](QStringView line) {
+                out.push_back(line.toString().toStdU16String());
+                return true;
+            },
+            [&error](QStringView line) { error.push_back(line.toString().toStdU16String()); }};
+        PrintingView view(request.sex, request.age, format, terminal);
+        const int status = view.Predict();
+        if (!expected.cell) {
+            Expect(status == 1 && out.empty(), "a warning prints no result and fails");
+            Expect(error == std::vector{expected.warning}, "the warning alone on standard error");
+            continue;
+        }
+        Expect(status == 0 && error.empty(), "a result prints no warning and succeeds");
+        const std::u16string result = format == OutputFormat::Text
+                                          ? DesignTexts::Result(*expected.cell)
+                                          : ExpectedJson(request, *expected.cell);
+        Expect(out == std::vector{result}, "the result alone on standard output, in its format");
+    }
 }
 
 } // namespace
@@ -203,8 +253,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<Outcome> first;
     first.reserve(requests.size());
-    for (const Request& request : requests)
+    for (const Request& request : requests) {
         first.push_back(Predict(command, view, request));
+        ExpectPrinted(request, first.back());
+    }
     for (std::size_t i = 0; i < requests.size(); ++i)
         Expect(Predict(command, view, requests[i]) == first[i],
                "the same texts give the same answer, whatever came before");

@@ -2,10 +2,17 @@
 // exit status, for predictions, warnings, usage errors and a window that cannot be opened.
 #include "DesignTexts.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
+
+#include <map>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 using namespace FortuneWheel;
 using namespace Qt::StringLiterals;
@@ -30,11 +37,48 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
+// Where standard output goes instead of the test's pipe.
+enum class Output
+{
+    Pipe,
+    FullDevice,
+    Closed,
+    PipeNobodyReads,
+    PipeNobodyReadsSigpipeIgnored,
+};
+
+// Runs in the child between fork and exec, so only async-signal-safe calls.
+void SendOutput(Output output)
+{
+    int pipeEnds[2];
+    switch (output) {
+    case Output::Pipe:
+        return;
+    case Output::FullDevice:
+        dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        return;
+    case Output::Closed:
+        close(STDOUT_FILENO);
+        return;
+    case Output::PipeNobodyReadsSigpipeIgnored:
+        signal(SIGPIPE, SIG_IGN);
+        [[fallthrough]];
+    case Output::PipeNobodyReads:
+        if (pipe(pipeEnds) == 0) {
+            close(pipeEnds[0]);
+            dup2(pipeEnds[1], STDOUT_FILENO);
+        }
+        return;
+    }
+}
+
 Outcome RunHorvane(const QStringList& arguments,
-                   const QProcessEnvironment& environment = WithoutDisplay())
+                   const QProcessEnvironment& environment = WithoutDisplay(),
+                   Output output = Output::Pipe)
 {
     QProcess horvane;
     horvane.setProcessEnvironment(environment);
+    horvane.setChildProcessModifier([output] { SendOutput(output); });
     horvane.start(qEnvironmentVariable("HORVANE_BINARY"), arguments);
     if (!horvane.waitForFinished(20000))
         qFatal("horvane did not finish");
@@ -60,10 +104,17 @@ private slots:
     void jsonGivesEachPartOfTheResult();
     void helpAndVersion_data();
     void helpAndVersion();
+    void anAnswerNotWrittenFails_data();
+    void anAnswerNotWrittenFails();
+    void aPipeNobodyReadsEndsTheProgramAsUsual();
     void usageErrorsPrintTheUsage_data();
     void usageErrorsPrintTheUsage();
+    void wheelJsonHoldsEveryAgeInItsCell();
+    void wheelTextHasABlockForEachCell();
     void noWindowIsToldInOneThaiLine_data();
     void noWindowIsToldInOneThaiLine();
+    void anImpossibleScaleIsToldInOneThaiLine_data();
+    void anImpossibleScaleIsToldInOneThaiLine();
 };
 
 void CommandLineTest::predictsOrWarns_data()
@@ -135,8 +186,12 @@ void CommandLineTest::helpAndVersion_data()
     QTest::addColumn<QString>("pattern");
 
     const QString help = u"^วิธีใช้: horvane \\[ตัวเลือก\\]\n(.*\n)*  --sex .*\n  --age .*\n"
-                         "  --json .*\n  -h, --help .*\n  -v, --version .*\n"_s;
-    const QString version = u"^พยากรณ์ชีวิต 12 ราศี \\(horvane\\) รุ่น [0-9]+\\.[0-9]+\\.[0-9]+\n$"_s;
+                         "  --wheel .*\n  --json .*\n  -h, --help .*\n  -v, --version .*\n"_s;
+    // As GNU programs give it: the program, its package and version, then copyright and licence.
+    const QString version = u"^horvane \\(Horvane\\) [0-9]+\\.[0-9]+\\.[0-9]+\n"
+                            "Copyright \\(c\\) 20[0-9][0-9] The Horvane project\n"
+                            "สัญญาอนุญาต MIT <https://opensource.org/licenses/MIT>\n"
+                            "[^\n]+\n[^\n]+\n$"_s;
     QTest::newRow("--help") << u"--help"_s << help;
     QTest::newRow("-h") << u"-h"_s << help;
     QTest::newRow("--version") << u"--version"_s << version;
@@ -154,24 +209,98 @@ void CommandLineTest::helpAndVersion()
     QVERIFY2(QRegularExpression(pattern).match(outcome.out).hasMatch(), qPrintable(outcome.out));
 }
 
+void CommandLineTest::anAnswerNotWrittenFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<QString>("err");
+
+    const QString notWritten = u"horvane: เขียนผลลงช่องส่งออกมาตรฐาน (stdout) ไม่ได้ เพราะ"_s;
+    const struct
+    {
+        const char* name;
+        Output output;
+        QString err;
+    } outputs[] = {
+        {"into a full device", Output::FullDevice, notWritten + u"ที่เก็บข้อมูลเต็ม\n"_s},
+        {"with standard output closed", Output::Closed, notWritten + u"ช่องนี้ถูกปิดไว้\n"_s},
+        {"into a pipe nobody reads, SIGPIPE ignored", Output::PipeNobodyReadsSigpipeIgnored,
+         notWritten + u"โปรแกรมที่รับผลเลิกอ่านไปแล้ว\n"_s},
+    };
+    const QStringList answers[] = {
+        {u"--sex"_s, u"ชาย"_s, u"--age"_s, u"30"_s},
+        {u"--sex"_s, u"ชาย"_s, u"--age"_s, u"30"_s, u"--json"_s},
+        {u"--help"_s},
+        {u"--version"_s},
+    };
+    for (const auto& output : outputs)
+        for (const QStringList& arguments : answers)
+            QTest::addRow("%s %s", qPrintable(arguments.join(u' ')), output.name)
+                << arguments << output.output << output.err;
+}
+
+void CommandLineTest::anAnswerNotWrittenFails()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Output, output);
+    QFETCH(QString, err);
+
+    const Outcome outcome = RunHorvane(arguments, WithoutDisplay(), output);
+    QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
+    QCOMPARE(outcome.err, err);
+    QCOMPARE(outcome.exitCode, 1);
+}
+
+// As for any program in a pipeline, SIGPIPE ends it when the reader has gone.
+void CommandLineTest::aPipeNobodyReadsEndsTheProgramAsUsual()
+{
+    const Outcome outcome = RunHorvane({u"--help"_s}, WithoutDisplay(), Output::PipeNobodyReads);
+    QCOMPARE(outcome.exitStatus, QProcess::CrashExit);
+    QCOMPARE(outcome.err, QString());
+}
+
 void CommandLineTest::usageErrorsPrintTheUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("fault");
 
     QTest::newRow("unknown option")
-        << QStringList{u"--colour"_s} << u"horvane: ใช้ตัวเลือกไม่ถูกต้อง (Unknown option 'colour'.)"_s;
+        << QStringList{u"--colour"_s} << u"horvane: ไม่รู้จักตัวเลือก \"--colour\""_s;
+    QTest::newRow("unknown short option")
+        << QStringList{u"-x"_s} << u"horvane: ไม่รู้จักตัวเลือก \"-x\""_s;
     QTest::newRow("sex without its value")
-        << QStringList{u"--age=30"_s, u"--sex"_s}
-        << u"horvane: ใช้ตัวเลือกไม่ถูกต้อง (Missing value after '--sex'.)"_s;
+        << QStringList{u"--age=30"_s, u"--sex"_s} << u"horvane: ตัวเลือก \"--sex\" ต้องมีค่าตามมา"_s;
     QTest::newRow("value for json")
-        << QStringList{u"--json=yes"_s}
-        << u"horvane: ใช้ตัวเลือกไม่ถูกต้อง (Unexpected value after '--json'.)"_s;
+        << QStringList{u"--json=yes"_s} << u"horvane: ตัวเลือก \"--json\" ไม่รับค่า"_s;
     QTest::newRow("sex and age without option names")
         << QStringList{u"ชาย"_s, u"30"_s}
         << u"horvane: ไม่รู้จัก \"ชาย\" ให้ใส่เพศด้วย --sex และอายุด้วย --age"_s;
+    QTest::newRow("sex twice") << QStringList{u"--sex"_s, u"ชาย"_s, u"--sex"_s, u"หญิง"_s,
+                                              u"--age=30"_s}
+                               << u"horvane: ใส่ตัวเลือก \"--sex\" ได้ครั้งเดียว"_s;
+    QTest::newRow("age twice, the same")
+        << QStringList{u"--sex=ชาย"_s, u"--age=30"_s, u"--age=30"_s}
+        << u"horvane: ใส่ตัวเลือก \"--age\" ได้ครั้งเดียว"_s;
+    QTest::newRow("json twice") << QStringList{u"--json"_s, u"--json"_s}
+                                << u"horvane: ใส่ตัวเลือก \"--json\" ได้ครั้งเดียว"_s;
+    QTest::newRow("help in both spellings")
+        << QStringList{u"-h"_s, u"--help"_s} << u"horvane: ใส่ตัวเลือก \"--help\" ได้ครั้งเดียว"_s;
+    QTest::newRow("version with a prediction")
+        << QStringList{u"--version"_s, u"--sex"_s, u"ชาย"_s, u"--age"_s, u"30"_s}
+        << u"horvane: ใช้ \"--version\" กับ \"--sex\" พร้อมกันไม่ได้"_s;
+    QTest::newRow("a prediction with help")
+        << QStringList{u"--age=30"_s, u"-h"_s} << u"horvane: ใช้ \"--age\" กับ \"-h\" พร้อมกันไม่ได้"_s;
+    QTest::newRow("help and version")
+        << QStringList{u"--help"_s, u"-v"_s} << u"horvane: ใช้ \"--help\" กับ \"-v\" พร้อมกันไม่ได้"_s;
+    QTest::newRow("wheel with an age") << QStringList{u"--wheel"_s, u"--json"_s, u"--age=30"_s}
+                                       << u"horvane: ใช้ \"--wheel\" กับ \"--age\" พร้อมกันไม่ได้"_s;
+    QTest::newRow("a sex with the wheel") << QStringList{u"--sex=หญิง"_s, u"--wheel"_s}
+                                          << u"horvane: ใช้ \"--sex\" กับ \"--wheel\" พร้อมกันไม่ได้"_s;
+    QTest::newRow("wheel with version") << QStringList{u"--wheel"_s, u"--version"_s}
+                                        << u"horvane: ใช้ \"--wheel\" กับ \"--version\" พร้อมกันไม่ได้"_s;
 }
 
+// As GNU programs do: what is wrong, then where to read how to use the program.
 void CommandLineTest::usageErrorsPrintTheUsage()
 {
     QFETCH(QStringList, arguments);
@@ -180,7 +309,74 @@ void CommandLineTest::usageErrorsPrintTheUsage()
     const Outcome outcome = RunHorvane(arguments);
     QCOMPARE(outcome.exitCode, 2);
     QCOMPARE(outcome.out, QString());
-    QCOMPARE(outcome.err, fault + u'\n' + RunHorvane({u"--help"_s}).out);
+    QCOMPARE(outcome.err, fault + u"\nดูวิธีใช้ทั้งหมดด้วย \"horvane --help\"\n"_s);
+}
+
+// Every age from 1 to 120 of each sex sits in exactly the cell CellFor gives it, and the cells
+// come in wheel order with their own name, colour and prediction.
+void CommandLineTest::wheelJsonHoldsEveryAgeInItsCell()
+{
+    const Outcome outcome = RunHorvane({u"--wheel"_s, u"--json"_s});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, QString());
+    QVERIFY2(outcome.out.endsWith(u'\n') && outcome.out.count(u'\n') == 1,
+             "one JSON array on one line");
+    QJsonParseError error;
+    const QJsonArray cells = QJsonDocument::fromJson(outcome.out.toUtf8(), &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(cells.size(), qsizetype(Texts::Cells.size()));
+
+    std::map<std::pair<Sex, int>, Cell> found;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const Texts::CellTexts& row = Texts::Cells[i];
+        const QJsonObject cell = cells[i].toObject();
+        QCOMPARE(cell.keys(), (QStringList{u"ages"_s, u"cell"_s, u"colour"_s, u"prediction"_s}));
+        QCOMPARE(cell[u"cell"_s].toString(), QStringView(row.name).toString());
+        QCOMPARE(cell[u"colour"_s].toString(), QStringView(row.colour).toString());
+        QCOMPARE(cell[u"prediction"_s].toString(),
+                 QStringView(Texts::Prediction[row.prediction]).toString());
+        const QJsonObject ages = cell[u"ages"_s].toObject();
+        QCOMPARE(ages.keys(), (QStringList{u"ชาย"_s, u"หญิง"_s}));
+        for (const auto& [word, sex] : {std::pair{u"ชาย"_s, Sex::Male}, {u"หญิง"_s, Sex::Female}}) {
+            int previous = 0;
+            for (const QJsonValue age : ages[word].toArray()) {
+                QVERIFY2(age.toInt() > previous, "ages in ascending order");
+                previous = age.toInt();
+                QVERIFY2(found.emplace(std::pair{sex, age.toInt()}, row.cell).second,
+                         "each age in one cell only");
+            }
+        }
+    }
+    for (const Sex sex : Sexes)
+        for (int age = 1; age <= 120; ++age) {
+            const auto place = found.find({sex, age});
+            QVERIFY2(place != found.end(), qPrintable(u"age %1 is in no cell"_s.arg(age)));
+            QCOMPARE(place->second, *CellFor(sex, age));
+        }
+}
+
+// One block a cell: its name, the ages of a man, of a woman, then the prediction.
+void CommandLineTest::wheelTextHasABlockForEachCell()
+{
+    const Outcome outcome = RunHorvane({u"--wheel"_s});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, QString());
+    QVERIFY(outcome.out.endsWith(u"ฯ\n"_s));
+    const QStringList blocks = outcome.out.chopped(1).split(u"\n\n"_s);
+    QCOMPARE(blocks.size(), qsizetype(Texts::Cells.size()));
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const Texts::CellTexts& row = Texts::Cells[i];
+        QStringList expected{QStringView(row.name).toString()};
+        for (const auto& [word, sex] : {std::pair{u"ชาย"_s, Sex::Male}, {u"หญิง"_s, Sex::Female}}) {
+            QStringList ages;
+            for (int age = 1; age <= 120; ++age)
+                if (CellFor(sex, age) == row.cell)
+                    ages << QString::number(age);
+            expected << word + u" อายุ "_s + ages.join(u", "_s);
+        }
+        expected << QStringView(Texts::Prediction[row.prediction]).toString();
+        QCOMPARE(blocks[i].split(u'\n'), expected);
+    }
 }
 
 void CommandLineTest::noWindowIsToldInOneThaiLine_data()
@@ -213,6 +409,51 @@ void CommandLineTest::noWindowIsToldInOneThaiLine()
     QVERIFY2(outcome.err.endsWith(line), qPrintable(outcome.err));
     QVERIFY2(outcome.err.contains(u"qt.qpa."_s), qPrintable(outcome.err));
     QVERIFY2(!outcome.err.contains(u"Reinstalling"_s), qPrintable(outcome.err));
+}
+
+void CommandLineTest::anImpossibleScaleIsToldInOneThaiLine_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("line");
+
+    const QString opening = u"horvane: เปิดหน้าต่างของโปรแกรมไม่ได้ เพราะ"_s;
+    const QString advice = u" ใช้ --sex และ --age เพื่อทำนายโดยไม่เปิดหน้าต่าง\n"_s;
+    const auto refused = [&](const QString& setting) {
+        return opening + u"ตั้งขนาดการแสดงผลไว้ที่ "_s + setting + u" ซึ่งต้องเป็นตัวเลขตั้งแต่ 0.1 ถึง 20"_s +
+               advice;
+    };
+    const QString noDisplay =
+        opening + u"ไม่มีจอแสดงผล (ไม่ได้ตั้ง DISPLAY หรือ WAYLAND_DISPLAY)"_s + advice;
+    for (const char* factor : {"0", "nan", "-1", "inf", "1e6", "0.01"})
+        QTest::addRow("QT_SCALE_FACTOR=%s", factor)
+            << u"QT_SCALE_FACTOR"_s << QString::fromLatin1(factor)
+            << refused(u"QT_SCALE_FACTOR="_s + QString::fromLatin1(factor));
+    QTest::newRow("one screen's factor too large") << u"QT_SCREEN_SCALE_FACTORS"_s << u"1.5;1e6"_s
+                                                   << refused(u"QT_SCREEN_SCALE_FACTORS=1e6"_s);
+    QTest::newRow("a named screen's factor too small")
+        << u"QT_SCREEN_SCALE_FACTORS"_s << u"HDMI-1=2;DP-1=0.001"_s
+        << refused(u"QT_SCREEN_SCALE_FACTORS=DP-1=0.001"_s);
+    // What Qt itself passes over is passed over: the window is then wanted as usual.
+    QTest::newRow("no number") << u"QT_SCALE_FACTOR"_s << u"large"_s << noDisplay;
+    QTest::newRow("a usable factor") << u"QT_SCALE_FACTOR"_s << u"2"_s << noDisplay;
+    QTest::newRow("screen factors Qt ignores")
+        << u"QT_SCREEN_SCALE_FACTORS"_s << u"0;nan;-3"_s << noDisplay;
+}
+
+void CommandLineTest::anImpossibleScaleIsToldInOneThaiLine()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, line);
+
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(variable, value);
+    const Outcome outcome = RunHorvane({}, environment);
+    QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.endsWith(line), qPrintable(outcome.err));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -37,21 +37,23 @@ struct CellTexts
     FortuneWheel::Cell cell;
     std::u16string_view name;
     int prediction;
+    std::u16string_view colour; // as JSON gives it
 };
 
+// In wheel order.
 inline constexpr std::array<CellTexts, 12> Cells = {{
-    {FortuneWheel::Cell::Pagoda, u"เจดีย์", 1},
-    {FortuneWheel::Cell::SilverParasol, u"ฉัตรเงิน", 1},
-    {FortuneWheel::Cell::SeveredNeck, u"คอขาด", 2},
-    {FortuneWheel::Cell::RoyalResidence, u"เรือนหลวง", 3},
-    {FortuneWheel::Cell::Palace, u"ปราสาท", 3},
-    {FortuneWheel::Cell::Rahu, u"ราหู", 4},
-    {FortuneWheel::Cell::GoldenParasol, u"ฉัตรทอง", 1},
-    {FortuneWheel::Cell::DeityOnTurtle, u"เทวดาขี่เต่า", 5},
-    {FortuneWheel::Cell::ManInStocks, u"คนต้องขื่อคา", 6},
-    {FortuneWheel::Cell::Wizard, u"พ่อมด", 7},
-    {FortuneWheel::Cell::Witch, u"แม่มด", 8},
-    {FortuneWheel::Cell::NagaKing, u"นาคราช", 4},
+    {FortuneWheel::Cell::Pagoda, u"เจดีย์", 1, u"#c0ffff"},
+    {FortuneWheel::Cell::SilverParasol, u"ฉัตรเงิน", 1, u"#ff8000"},
+    {FortuneWheel::Cell::SeveredNeck, u"คอขาด", 2, u"#008000"},
+    {FortuneWheel::Cell::RoyalResidence, u"เรือนหลวง", 3, u"#ffff80"},
+    {FortuneWheel::Cell::Palace, u"ปราสาท", 3, u"#ff8080"},
+    {FortuneWheel::Cell::Rahu, u"ราหู", 4, u"#c000c0"},
+    {FortuneWheel::Cell::GoldenParasol, u"ฉัตรทอง", 1, u"#c0ffff"},
+    {FortuneWheel::Cell::DeityOnTurtle, u"เทวดาขี่เต่า", 5, u"#ff8000"},
+    {FortuneWheel::Cell::ManInStocks, u"คนต้องขื่อคา", 6, u"#008000"},
+    {FortuneWheel::Cell::Wizard, u"พ่อมด", 7, u"#ffff80"},
+    {FortuneWheel::Cell::Witch, u"แม่มด", 8, u"#ff8080"},
+    {FortuneWheel::Cell::NagaKing, u"นาคราช", 4, u"#c000c0"},
 }};
 
 inline const CellTexts& Of(FortuneWheel::Cell cell)

@@ -1,0 +1,21 @@
+#include "CellJson.h"
+
+#include <QJsonDocument>
+
+using namespace FortuneWheel;
+
+QJsonObject CellJson(Cell cell)
+{
+    const Colour colour = CellColour(cell);
+    return {
+        {QStringLiteral("cell"), QStringView(CellName(cell)).toString()},
+        {QStringLiteral("colour"),
+         QString::asprintf("#%02x%02x%02x", colour.red, colour.green, colour.blue)},
+        {QStringLiteral("prediction"), QStringView(PredictionText(cell)).toString()},
+    };
+}
+
+QString JsonLine(const QJsonDocument& document)
+{
+    return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+}
