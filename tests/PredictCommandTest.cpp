@@ -181,8 +181,9 @@ TEST_F(PredictCommandTest, TellsWhatEachPredictCameTo)
         Predict(std::u16string(rows[row].sex), std::u16string(rows[row].age));
         ASSERT_TRUE(command.LastOutcome().has_value());
         EXPECT_EQ(*command.LastOutcome(), rows[row].outcome);
-        if (const auto* warning = std::get_if<Warning>(&*command.LastOutcome()))
+        if (const auto* warning = std::get_if<Warning>(&*command.LastOutcome())) {
             EXPECT_EQ(InputToFix(*warning), rows[row].toFix);
+        }
     }
 }
 
