@@ -333,8 +333,9 @@ class Names(unittest.TestCase):
             self.assertEqual(ask('name', lambda: sex_box.name), 'เพศ')
 
     def test_buttons_are_bound_to_their_thai_and_latin_keys(self):
-        for name, keys in [('ทำนาย', ['Alt+ท', 'Alt+M']), ('ลบ', ['Alt+ล', 'Alt+]']),
-                           ('ออก', ['Alt+อ', 'Alt+V'])]:
+        # Mnemonic; key sequence; shortcut: a screen reader speaks the last, the Thai one.
+        for name, keys in [('ทำนาย', ['Alt+ท', 'Alt+M', 'Alt+ท']), ('ลบ', ['Alt+ล', 'Alt+]', 'Alt+ล']),
+                           ('ออก', ['Alt+อ', 'Alt+V', 'Alt+อ'])]:
             action = find(window(), pyatspi.ROLE_PUSH_BUTTON, name).queryAction()
             names = [action.getName(i) for i in range(action.nActions)]
             binding = ask('key binding', lambda: action.getKeyBinding(names.index('Press')))

@@ -3,8 +3,10 @@
 #include "WindowLayout.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <cstring>
@@ -89,6 +91,115 @@ void AccessibleComboBox::doAction(const QString& actionName)
         comboBox()->showPopup();
 }
 
+void* AccessibleComboBox::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface && editLine())
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleTextInterface* AccessibleComboBox::editLine() const
+{
+    QAccessibleInterface* line = comboBox()->lineEdit() ? child(1) : nullptr;
+    return line ? line->textInterface() : nullptr;
+}
+
+void AccessibleComboBox::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    editLine()->selection(selectionIndex, startOffset, endOffset);
+}
+
+int AccessibleComboBox::selectionCount() const
+{
+    return editLine()->selectionCount();
+}
+
+void AccessibleComboBox::addSelection(int startOffset, int endOffset)
+{
+    editLine()->addSelection(startOffset, endOffset);
+}
+
+void AccessibleComboBox::removeSelection(int selectionIndex)
+{
+    editLine()->removeSelection(selectionIndex);
+}
+
+void AccessibleComboBox::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    editLine()->setSelection(selectionIndex, startOffset, endOffset);
+}
+
+int AccessibleComboBox::cursorPosition() const
+{
+    return editLine()->cursorPosition();
+}
+
+void AccessibleComboBox::setCursorPosition(int position)
+{
+    editLine()->setCursorPosition(position);
+}
+
+QString AccessibleComboBox::text(int startOffset, int endOffset) const
+{
+    return editLine()->text(startOffset, endOffset);
+}
+
+QString AccessibleComboBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const
+{
+    return editLine()->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString AccessibleComboBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const
+{
+    return editLine()->textAfterOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString AccessibleComboBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const
+{
+    return editLine()->textAtOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+int AccessibleComboBox::characterCount() const
+{
+    return editLine()->characterCount();
+}
+
+QRect AccessibleComboBox::characterRect(int offset) const
+{
+    return editLine()->characterRect(offset);
+}
+
+int AccessibleComboBox::offsetAtPoint(const QPoint& point) const
+{
+    return editLine()->offsetAtPoint(point);
+}
+
+void AccessibleComboBox::scrollToSubstring(int startIndex, int endIndex)
+{
+    editLine()->scrollToSubstring(startIndex, endIndex);
+}
+
+QString AccessibleComboBox::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    return editLine()->attributes(offset, startOffset, endOffset);
+}
+
+AccessibleWheelMark::AccessibleWheelMark(QWidget* mark)
+    : QAccessibleWidget(mark, QAccessible::StaticText)
+{
+}
+
+QAccessible::State AccessibleWheelMark::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.offscreen = state.invisible;
+    state.invisible = false;
+    return state;
+}
+
 AccessibleButton::AccessibleButton(QWidget* button) : QAccessibleWidget(button, QAccessible::Button)
 {
 }
@@ -133,14 +244,113 @@ void AccessibleButton::doAction(const QString& actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
+// The bus joins them as "mnemonic;key sequence;shortcut", and screen readers speak the
+// shortcut: both the Thai access key and the Latin one press the button at once, but the one
+// spoken is the one the user sees.
 QStringList AccessibleButton::keyBindingsForAction(const QString& actionName) const
 {
     if (actionName != pressAction())
         return {};
-    QStringList bindings{button()->shortcut().toString()};
+    const QString accessKey = button()->shortcut().toString();
     const QByteArray name = button()->objectName().toLatin1();
     for (const WindowLayout::LatinAccessKey& access : WindowLayout::LatinAccessKeys)
         if (std::strcmp(access.button, name.constData()) == 0)
-            bindings << QKeySequence(Qt::ALT | access.key).toString();
-    return bindings;
+            return {accessKey, QKeySequence(Qt::ALT | access.key).toString(), accessKey};
+    return {accessKey};
+}
+
+AccessibleMenuItem::AccessibleMenuItem(QMenu* menu, QAction* action) : menu(menu), action(action) {}
+
+bool AccessibleMenuItem::isValid() const
+{
+    return menu && action;
+}
+
+QObject* AccessibleMenuItem::object() const
+{
+    return action;
+}
+
+void* AccessibleMenuItem::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+}
+
+QAccessibleInterface* AccessibleMenuItem::parent() const
+{
+    return QAccessible::queryAccessibleInterface(menu);
+}
+
+QAccessibleInterface* AccessibleMenuItem::child(int) const
+{
+    return nullptr;
+}
+
+int AccessibleMenuItem::childCount() const
+{
+    return 0;
+}
+
+int AccessibleMenuItem::indexOfChild(const QAccessibleInterface*) const
+{
+    return -1;
+}
+
+QAccessibleInterface* AccessibleMenuItem::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QString AccessibleMenuItem::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Name)
+        return QString(action->text()).remove(u'&');
+    if (type == QAccessible::Accelerator)
+        return action->shortcut().toString();
+    return {};
+}
+
+void AccessibleMenuItem::setText(QAccessible::Text, const QString&) {}
+
+QRect AccessibleMenuItem::rect() const
+{
+    return menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint()));
+}
+
+QAccessible::Role AccessibleMenuItem::role() const
+{
+    return QAccessible::MenuItem;
+}
+
+QAccessible::State AccessibleMenuItem::state() const
+{
+    QAccessible::State state;
+    state.invisible = !menu->isVisible() || !action->isVisible();
+    state.focusable = action->isEnabled();
+    state.focused = menu->activeAction() == action;
+    state.disabled = !action->isEnabled();
+    state.checkable = action->isCheckable();
+    state.checked = action->isChecked();
+    return state;
+}
+
+QStringList AccessibleMenuItem::actionNames() const
+{
+    return {pressAction()};
+}
+
+void AccessibleMenuItem::doAction(const QString& actionName)
+{
+    if (actionName == pressAction() && action->isEnabled())
+        action->trigger();
+}
+
+// The shortcut in the shortcut's place (see AccessibleButton): the toolkit's own puts it where
+// the mnemonic goes, which no screen reader speaks.
+QStringList AccessibleMenuItem::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName != pressAction() || action->shortcut().isEmpty())
+        return {};
+    return {QString(), QString(), action->shortcut().toString()};
 }

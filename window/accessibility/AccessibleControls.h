@@ -3,13 +3,17 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 class QAbstractButton;
+class QAction;
 class QComboBox;
+class QMenu;
 
 // The sex box: named by its caption whatever its text, unlike the toolkit's, which takes
-// the text for the name once there is one.
-class AccessibleComboBox : public QAccessibleWidget
+// the text for the name once there is one. Its text is its edit line's, so that a screen
+// reader that reviews the screen reads the sex shown in it and not only its name.
+class AccessibleComboBox : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit AccessibleComboBox(QWidget* comboBox);
@@ -25,11 +29,46 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int* startOffset, int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int* startOffset, int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
 private:
     QComboBox* comboBox() const;
+    QAccessibleTextInterface* editLine() const;
 };
 
-// A push button whose key bindings are both its Thai access key and its Latin one.
+// The wheel's mark: named by the cell it marks, nameless while there is none. Always visible to
+// a screen reader, only showing while there is a mark: a reader that learnt of the layer while
+// it was hidden and keeps what it learnt is told of each change through its name and showing,
+// which the bus passes on, where a change of visibility would not reach it.
+class AccessibleWheelMark : public QAccessibleWidget
+{
+public:
+    explicit AccessibleWheelMark(QWidget* mark);
+
+    QAccessible::State state() const override;
+};
+
+// A push button whose key bindings are both its Thai access key and its Latin one; the Thai
+// one, which the user sees underlined, is the one a screen reader speaks.
 class AccessibleButton : public QAccessibleWidget
 {
 public:
@@ -44,4 +83,34 @@ public:
 
 private:
     QAbstractButton* button() const;
+};
+
+// An item of a menu, as the toolkit's own describes it, but with its shortcut where a screen
+// reader speaks it.
+class AccessibleMenuItem : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleMenuItem(QMenu* menu, QAction* action);
+
+    bool isValid() const override;
+    QObject* object() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QString text(QAccessible::Text type) const override;
+    void setText(QAccessible::Text type, const QString& text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    QPointer<QMenu> menu;
+    QPointer<QAction> action;
 };
