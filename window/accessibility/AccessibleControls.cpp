@@ -195,8 +195,7 @@ AccessibleWheelMark::AccessibleWheelMark(QWidget* mark)
 QAccessible::State AccessibleWheelMark::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.offscreen = state.invisible;
-    state.invisible = false;
+    state.invisible = !widget()->parentWidget()->isVisible();
     return state;
 }
 

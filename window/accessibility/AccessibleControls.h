@@ -55,10 +55,11 @@ private:
     QAccessibleTextInterface* editLine() const;
 };
 
-// The wheel's mark: named by the cell it marks, nameless while there is none. Always visible to
-// a screen reader, only showing while there is a mark: a reader that learnt of the layer while
-// it was hidden and keeps what it learnt is told of each change through its name and showing,
-// which the bus passes on, where a change of visibility would not reach it.
+// The wheel's mark: named by the cell it marks, nameless while there is none, so that a screen
+// reader reviewing the screen finds it exactly while it is drawn. To the reader it shows
+// whenever the picture does, marked or not: the bus passes on a layer's appearing only in
+// part, and a reader that met the layer while it was hidden would go on taking it for
+// hidden; a change of name does reach it.
 class AccessibleWheelMark : public QAccessibleWidget
 {
 public:
