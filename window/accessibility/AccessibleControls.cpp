@@ -91,100 +91,13 @@ void AccessibleComboBox::doAction(const QString& actionName)
         comboBox()->showPopup();
 }
 
+// The edit line's own text interface answers for the box.
 void* AccessibleComboBox::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TextInterface && editLine())
-        return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QAccessibleTextInterface* AccessibleComboBox::editLine() const
-{
     QAccessibleInterface* line = comboBox()->lineEdit() ? child(1) : nullptr;
-    return line ? line->textInterface() : nullptr;
-}
-
-void AccessibleComboBox::selection(int selectionIndex, int* startOffset, int* endOffset) const
-{
-    editLine()->selection(selectionIndex, startOffset, endOffset);
-}
-
-int AccessibleComboBox::selectionCount() const
-{
-    return editLine()->selectionCount();
-}
-
-void AccessibleComboBox::addSelection(int startOffset, int endOffset)
-{
-    editLine()->addSelection(startOffset, endOffset);
-}
-
-void AccessibleComboBox::removeSelection(int selectionIndex)
-{
-    editLine()->removeSelection(selectionIndex);
-}
-
-void AccessibleComboBox::setSelection(int selectionIndex, int startOffset, int endOffset)
-{
-    editLine()->setSelection(selectionIndex, startOffset, endOffset);
-}
-
-int AccessibleComboBox::cursorPosition() const
-{
-    return editLine()->cursorPosition();
-}
-
-void AccessibleComboBox::setCursorPosition(int position)
-{
-    editLine()->setCursorPosition(position);
-}
-
-QString AccessibleComboBox::text(int startOffset, int endOffset) const
-{
-    return editLine()->text(startOffset, endOffset);
-}
-
-QString AccessibleComboBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const
-{
-    return editLine()->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-}
-
-QString AccessibleComboBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const
-{
-    return editLine()->textAfterOffset(offset, boundaryType, startOffset, endOffset);
-}
-
-QString AccessibleComboBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const
-{
-    return editLine()->textAtOffset(offset, boundaryType, startOffset, endOffset);
-}
-
-int AccessibleComboBox::characterCount() const
-{
-    return editLine()->characterCount();
-}
-
-QRect AccessibleComboBox::characterRect(int offset) const
-{
-    return editLine()->characterRect(offset);
-}
-
-int AccessibleComboBox::offsetAtPoint(const QPoint& point) const
-{
-    return editLine()->offsetAtPoint(point);
-}
-
-void AccessibleComboBox::scrollToSubstring(int startIndex, int endIndex)
-{
-    editLine()->scrollToSubstring(startIndex, endIndex);
-}
-
-QString AccessibleComboBox::attributes(int offset, int* startOffset, int* endOffset) const
-{
-    return editLine()->attributes(offset, startOffset, endOffset);
+    if (type == QAccessible::TextInterface && line)
+        return line->textInterface();
+    return QAccessibleWidget::interface_cast(type);
 }
 
 AccessibleWheelMark::AccessibleWheelMark(QWidget* mark)

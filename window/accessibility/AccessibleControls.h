@@ -13,7 +13,7 @@ class QMenu;
 // The sex box: named by its caption whatever its text, unlike the toolkit's, which takes
 // the text for the name once there is one. Its text is its edit line's, so that a screen
 // reader that reviews the screen reads the sex shown in it and not only its name.
-class AccessibleComboBox : public QAccessibleWidget, public QAccessibleTextInterface
+class AccessibleComboBox : public QAccessibleWidget
 {
 public:
     explicit AccessibleComboBox(QWidget* comboBox);
@@ -30,29 +30,9 @@ public:
     void doAction(const QString& actionName) override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int* startOffset, int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int* startOffset, int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
     QComboBox* comboBox() const;
-    QAccessibleTextInterface* editLine() const;
 };
 
 // The wheel's mark: named by the cell it marks, nameless while there is none, so that a screen
