@@ -3,8 +3,13 @@
 #include "FortuneWheel.h"
 #include "QtText.h"
 #include "WindowDriver.h"
+#include "reading/ReadingMenu.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -18,13 +23,16 @@ struct SeenEvent
 {
     QObject* object;
     QAccessible::Event type;
+    QString name; // the object's accessible name when the event was sent
 };
 
 std::vector<SeenEvent> seenEvents;
 
 void RecordEvent(QAccessibleEvent* event)
 {
-    seenEvents.push_back({event->object(), event->type()});
+    QAccessibleInterface* interface = event->accessibleInterface();
+    seenEvents.push_back({event->object(), event->type(),
+                          interface ? interface->text(QAccessible::Name) : QString()});
 }
 
 } // namespace
@@ -42,11 +50,29 @@ private slots:
     void controlsHaveThaiNamesAndRoles();
     void captionsLabelTheirInputs();
     void aPredictionIsAnnounced();
+    void theFocusGoesToTheBoxAWarningNames_data();
+    void theFocusGoesToTheBoxAWarningNames();
+    void copyAndSaveAreConfirmed_data();
+    void copyAndSaveAreConfirmed();
+    void theMenuFromTheKeyboardHasAnItemActiveOrSaysWhyNot();
+    void textIsNeverCutInsideACharacter_data();
+    void textIsNeverCutInsideACharacter();
 
 private:
     QAccessibleInterface* accessible(const char* name) const
     {
         return QAccessible::queryAccessibleInterface(control<QWidget>(name));
+    }
+
+    // What the announcer was shown with, in order: what a screen reader said unasked.
+    QStringList announced() const
+    {
+        QStringList texts;
+        for (const SeenEvent& seen : seenEvents)
+            if (seen.object == control<QWidget>("Announcer") &&
+                seen.type == QAccessible::ObjectShow)
+                texts << seen.name;
+        return texts;
     }
 };
 
@@ -113,12 +139,169 @@ void AccessibilityTest::aPredictionIsAnnounced()
     QAccessibleInterface* result = accessible("Label4");
     QCOMPARE(ToU16(result->text(QAccessible::Name)), DesignTexts::Result(Cell::NagaKing));
     QCOMPARE(result->role(), QAccessible::StaticText);
-    const bool announced =
-        std::any_of(seenEvents.begin(), seenEvents.end(), [&](const SeenEvent& seen) {
-            return seen.object == control<QWidget>("Label4") &&
-                   seen.type == QAccessible::NameChanged;
-        });
-    QVERIFY(announced);
+    QCOMPARE(accessible("Announcer")->role(), QAccessible::Notification);
+    QCOMPARE(announced(), QStringList{ToQString(DesignTexts::Result(Cell::NagaKing))});
+}
+
+// Each warning, raised from each control the user may be in when pressing ทำนาย.
+void AccessibilityTest::theFocusGoesToTheBoxAWarningNames_data()
+{
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("fix");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("from");
+    const struct
+    {
+        const char* warning;
+        QString sex, age, fix, selected;
+    } warnings[] = {
+        {"nothing given", u""_qs, u""_qs, u"Combo1"_qs, u""_qs},
+        {"no sex", u""_qs, u"30"_qs, u"Combo1"_qs, u""_qs},
+        {"unknown sex", u"แมว"_qs, u"30"_qs, u"Combo1"_qs, u""_qs},
+        {"no age", u"ชาย"_qs, u""_qs, u"Text1"_qs, u""_qs},
+        {"age out of range", u"ชาย"_qs, u"0"_qs, u"Text1"_qs, u"0"_qs},
+        {"age not whole", u"หญิง"_qs, u"2.5"_qs, u"Text1"_qs, u"2.5"_qs},
+    };
+    for (const auto& warning : warnings)
+        for (const char* from : {"Combo1", "Text1", "Command1"})
+            QTest::addRow("%s, from %s", warning.warning, from)
+                << warning.sex << warning.age << warning.fix << warning.selected
+                << QString::fromLatin1(from);
+}
+
+void AccessibilityTest::theFocusGoesToTheBoxAWarningNames()
+{
+    QFETCH(QString, sex);
+    QFETCH(QString, age);
+    QFETCH(QString, fix);
+    QFETCH(QString, selected);
+    QFETCH(QString, from);
+    control<QComboBox>("Combo1")->setEditText(sex);
+    control<QLineEdit>("Text1")->setText(age);
+    QWidget* start = control<QWidget>(qPrintable(from));
+    start->setFocus();
+    // From a box as its access key does: without taking the focus.
+    const auto warning = dismissingWarning([&] {
+        if (from == u"Command1")
+            QTest::keyClick(start, Qt::Key_Space);
+        else
+            control<QPushButton>("Command1")->click();
+    });
+    QVERIFY(warning);
+    QWidget* toFix = control<QWidget>(qPrintable(fix));
+    QCOMPARE(window->focusWidget(), toFix);
+    if (fix == u"Text1")
+        QCOMPARE(control<QLineEdit>("Text1")->selectedText(), selected);
+}
+
+void AccessibilityTest::copyAndSaveAreConfirmed_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("saveAs");
+    QTest::addColumn<QStringList>("confirmed");
+    QTest::newRow("copy the reading")
+        << u"คัดลอกคำทำนาย"_qs << QString() << QStringList{u"คัดลอกคำทำนายแล้ว"_qs};
+    QTest::newRow("copy the picture")
+        << u"คัดลอกรูปภาพ"_qs << QString() << QStringList{u"คัดลอกรูปภาพแล้ว"_qs};
+    QTest::newRow("save the picture")
+        << u"บันทึกรูปภาพ…"_qs << u"ดวง.png"_qs << QStringList{u"บันทึกรูปภาพแล้ว ดวง.png"_qs};
+    QTest::newRow("saving fails") << u"บันทึกรูปภาพ…"_qs << u"no/such/folder/ดวง.png"_qs
+                                  << QStringList{};
+    QTest::newRow("saving declined") << u"บันทึกรูปภาพ…"_qs << QString() << QStringList{};
+}
+
+void AccessibilityTest::copyAndSaveAreConfirmed()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, saveAs);
+    QFETCH(QStringList, confirmed);
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    QTemporaryDir folder;
+    window->findChild<ReadingMenu*>()->askSavePath = [&](const QString&) {
+        return saveAs.isEmpty() ? QString() : folder.filePath(saveAs);
+    };
+    const auto actions = window->actions();
+    const auto action = std::find_if(actions.begin(), actions.end(),
+                                     [&](const QAction* action) { return action->text() == item; });
+    QVERIFY(action != actions.end());
+    seenEvents.clear();
+    const bool warned =
+        bool(dismissingWarning([&] { QTest::keySequence(window.get(), (*action)->shortcut()); }));
+    QCOMPARE(warned, saveAs.contains(u'/'));
+    QCOMPARE(announced(), confirmed);
+}
+
+void AccessibilityTest::theMenuFromTheKeyboardHasAnItemActiveOrSaysWhyNot()
+{
+    for (bool predicted : {false, true}) {
+        if (predicted)
+            QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+        seenEvents.clear();
+        QWidget* focused = QApplication::focusWidget();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(),
+                                  focused->mapToGlobal(QPoint()));
+        QApplication::sendEvent(focused, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        if (predicted) {
+            QVERIFY(menu->activeAction());
+            QCOMPARE(menu->activeAction()->text(), u"คัดลอกคำทำนาย"_qs);
+            QAccessibleInterface* item =
+                QAccessible::queryAccessibleInterface(menu->activeAction());
+            QVERIFY(item->state().focused);
+            QCOMPARE(item->actionInterface()
+                         ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                         .last(),
+                     u"Ctrl+Shift+C"_qs);
+            QVERIFY(announced().isEmpty());
+        } else {
+            QCOMPARE(announced(), QStringList{u"ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ"_qs});
+        }
+        menu->close();
+    }
+}
+
+// A character written as a surrogate pair is never cut in two, whatever the offsets asked.
+void AccessibilityTest::textIsNeverCutInsideACharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("afterInsertingX");
+    QTest::addColumn<QString>("afterDeletingOne");
+    const QString emoji = u"😀"_qs;
+    QTest::newRow("before the pair")
+        << u"ก"_qs + emoji + u"1"_qs << 1 << emoji << u"กX"_qs + emoji + u"1"_qs << u"ก1"_qs;
+    QTest::newRow("inside the pair")
+        << u"ก"_qs + emoji + u"1"_qs << 2 << emoji << u"ก"_qs + emoji + u"X1"_qs << u"ก1"_qs;
+    QTest::newRow("inside, between digits")
+        << u"1"_qs + emoji + u"2"_qs << 2 << emoji << u"1"_qs + emoji + u"X2"_qs << u"12"_qs;
+    QTest::newRow("after the pair") << u"1"_qs + emoji + u"2"_qs << 3 << u"2"_qs
+                                    << u"1"_qs + emoji + u"X2"_qs << u"1"_qs + emoji;
+}
+
+void AccessibilityTest::textIsNeverCutInsideACharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QString, character);
+    QFETCH(QString, afterInsertingX);
+    QFETCH(QString, afterDeletingOne);
+    auto* box = control<QLineEdit>("Text1");
+    QAccessibleInterface* interface = accessible("Text1");
+    box->setText(text);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(
+        interface->textInterface()->textAtOffset(offset, QAccessible::CharBoundary, &start, &end),
+        character);
+    QCOMPARE(interface->textInterface()->text(offset, offset + 1), character);
+    interface->editableTextInterface()->insertText(offset, u"X"_qs);
+    QCOMPARE(box->text(), afterInsertingX);
+    box->setText(text);
+    interface->editableTextInterface()->deleteText(offset, offset + 1);
+    QCOMPARE(box->text(), afterDeletingOne);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -237,6 +237,8 @@ void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard()
     QVERIFY(menu);
     QStringList texts;
     for (QAction* action : menu->actions()) {
+        if (!action->isVisible())
+            continue;
         texts << action->text();
         QVERIFY(action->isEnabled());
         QVERIFY(!action->shortcut().isEmpty());
@@ -258,15 +260,21 @@ void ReadingTest::theMenuTellsAssistiveTechnologyItsItems()
     QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);
     QCOMPARE(popup->role(), QAccessible::PopupMenu);
     QCOMPARE(popup->text(QAccessible::Name), u"คำทำนาย"_qs);
-    QCOMPARE(popup->childCount(), 4);
+    QCOMPARE(popup->childCount(), 5);
+    QAccessibleInterface* explanation = popup->child(0);
+    QCOMPARE(explanation->text(QAccessible::Name), u"ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ"_qs);
+    QVERIFY(explanation->state().disabled);
     const QStringList shortcuts = {u"Ctrl+Shift+C"_qs, u"Ctrl+Shift+P"_qs, u"Ctrl+S"_qs, u"F1"_qs};
-    for (int i = 0; i < popup->childCount(); ++i) {
+    for (int i = 1; i < popup->childCount(); ++i) {
         QAccessibleInterface* item = popup->child(i);
         QCOMPARE(item->role(), QAccessible::MenuItem);
         QCOMPARE(item->text(QAccessible::Name), menu->actions()[i]->text());
-        QCOMPARE(item->text(QAccessible::Accelerator), shortcuts[i]);
+        QCOMPARE(item->text(QAccessible::Accelerator), shortcuts[i - 1]);
+        QCOMPARE(item->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 (QStringList{QString(), QString(), shortcuts[i - 1]}));
         // The guide to the cells needs no prediction.
-        QVERIFY2(item->state().disabled == (i < 3), "no prediction yet");
+        QVERIFY2(item->state().disabled == (i < 4), "no prediction yet");
     }
     menu->close();
 }

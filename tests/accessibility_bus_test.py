@@ -190,6 +190,7 @@ def press(accessible):
 
 # Keycodes of the X server's default keymap.
 ALT_L, LATIN_M = 64, 58
+CONTROL_L, SHIFT_L, LATIN_C, LATIN_P, MENU, RETURN, ESCAPE = 37, 50, 54, 33, 135, 36, 9
 
 
 def key_combination(*keycodes):
@@ -269,6 +270,7 @@ class Announcements(unittest.TestCase):
         self.boxes = text_boxes()
         self.predict = find(frame, pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย')
         self.result = find(frame, pyatspi.ROLE_LABEL, None, lambda label: label.description.startswith('ผลการทำนาย'))
+        activate()
         events_for(0.2)
 
     def tearDown(self):
@@ -310,12 +312,82 @@ class Announcements(unittest.TestCase):
         self.assertEqual(len(heard), 1, heard)
         self.assertTrue(heard[0] and all('\u0e00' <= c <= '\u0e7f' or c == ' ' for c in heard[0]), heard)
 
+    def test_copies_are_confirmed(self):
+        self.fill_in('ชาย', '30')
+        self.heard_after(lambda: press(self.predict))
+        for key, confirmation in [(LATIN_C, 'คัดลอกคำทำนายแล้ว'), (LATIN_P, 'คัดลอกรูปภาพแล้ว')]:
+            heard = self.heard_after(lambda: key_combination(CONTROL_L, SHIFT_L, key))
+            self.assertEqual(heard, [confirmation])
+
+    def test_the_menu_key_opens_on_an_item_or_says_why_not(self):
+        clear = find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ลบ')
+        self.heard_after(lambda: press(clear))
+        age = self.boxes['age box']
+        ask('focus', lambda: age.queryComponent().grabFocus())
+        SESSION.wait_for(lambda: age.getState().contains(pyatspi.STATE_FOCUSED), 'focus on the age box')
+        heard = self.heard_after(lambda: key_combination(MENU))
+        self.assertEqual(heard, ['ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ'])
+        key_combination(ESCAPE)
+        self.fill_in('ชาย', '30')
+        self.heard_after(lambda: press(self.predict))
+        ask('focus', lambda: age.queryComponent().grabFocus())
+        SESSION.wait_for(lambda: age.getState().contains(pyatspi.STATE_FOCUSED), 'focus on the age box')
+        # The toolkit lists no popup among the application's windows: the item is met as the
+        # screen reader meets it, by the focus moving onto it.
+        focused = []
+        def note_focus(event):
+            if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
+                focused.append(event.source)
+        pyatspi.Registry.registerEventListener(note_focus, 'object:state-changed:focused')
+        try:
+            self.assertEqual(self.heard_after(lambda: key_combination(MENU)), [])
+        finally:
+            pyatspi.Registry.deregisterEventListener(note_focus, 'object:state-changed:focused')
+        self.assertEqual([item.name for item in focused], ['คัดลอกคำทำนาย'])
+        # Mnemonic; key sequence; shortcut: a screen reader speaks the shortcut.
+        binding = ask('key binding', lambda: focused[0].queryAction().getKeyBinding(0))
+        self.assertEqual(binding, ';;Ctrl+Shift+C')
+        key_combination(ESCAPE)
+
     def test_a_warning_is_no_announcement(self):
         self.fill_in('ชาย', '0')
         heard = self.heard_after(lambda: press(self.predict))
         alert = find(pyatspi.Registry.getDesktop(0), pyatspi.ROLE_ALERT)
         press(find(alert, pyatspi.ROLE_PUSH_BUTTON))
+        SESSION.wait_for(lambda: not any(a.getRole() == pyatspi.ROLE_ALERT for a in walk(pyatspi.Registry.getDesktop(0))),
+                         'the warning to close')
         self.assertEqual(heard, [])
+
+
+class FocusAfterWarnings(unittest.TestCase):
+    """After a warning the focus is in the box it names, a wrong age selected to be typed over."""
+
+    def test_each_warning_returns_to_the_box_to_fix(self):
+        activate()
+        boxes = text_boxes()
+        controls = {'sex box': find(window(), pyatspi.ROLE_COMBO_BOX), 'age box': boxes['age box'],
+                    'Predict': find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย')}
+        desktop = pyatspi.Registry.getDesktop(0)
+        for sex, age, start, fix in [('', '', 'Predict', 'sex box'), ('', '30', 'age box', 'sex box'),
+                                     ('แมว', '30', 'Predict', 'sex box'), ('ชาย', '', 'sex box', 'age box'),
+                                     ('ชาย', '0', 'age box', 'age box'), ('หญิง', '2.5', 'Predict', 'age box')]:
+            where = '%r %r from the %s' % (sex, age, start)
+            set_text(boxes['sex box'], sex)
+            set_text(boxes['age box'], age)
+            focus = boxes['sex box'] if start == 'sex box' else controls[start]
+            ask('focus', lambda: focus.queryComponent().grabFocus())
+            SESSION.wait_for(lambda: focus.getState().contains(pyatspi.STATE_FOCUSED), 'focus: ' + where)
+            key_combination(ALT_L, LATIN_M)
+            SESSION.wait_for(lambda: any(a.getRole() == pyatspi.ROLE_ALERT for a in walk(desktop)), 'the warning')
+            press(find(find(desktop, pyatspi.ROLE_ALERT), pyatspi.ROLE_PUSH_BUTTON))
+            SESSION.wait_for(lambda: not any(a.getRole() == pyatspi.ROLE_ALERT for a in walk(desktop)), 'it to close')
+            activate()
+            fixed = controls[fix]
+            SESSION.wait_for(lambda: any(a.getState().contains(pyatspi.STATE_FOCUSED) for a in walk(fixed)),
+                             'the focus on the %s after %s' % (fix, where))
+            if fix == 'age box':
+                selected = ask('selection', lambda: fixed.queryText().getSelection(0)) if age else (0, 0)
+                self.assertEqual(tuple(selected), (0, len(age)), where)
 
 
 class Names(unittest.TestCase):
@@ -332,9 +404,26 @@ class Names(unittest.TestCase):
             set_text(text_boxes()['sex box'], sex)
             self.assertEqual(ask('name', lambda: sex_box.name), 'เพศ')
 
+    def test_a_review_of_the_screen_finds_the_sex_and_the_mark(self):
+        """What a screen reader's flat review reads: the sex box's text, and the mark, which shows
+        to it whenever the picture does, so that one that met it hidden still finds it."""
+        frame = window()
+        sex_box = find(frame, pyatspi.ROLE_COMBO_BOX)
+        picture = find(frame, pyatspi.ROLE_IMAGE)
+        mark = picture[0]
+        for sex, age, named in [('', '', ''), ('ชาย', '30', 'วงล้อชี้ที่ช่อง ราหู')]:
+            set_text(text_boxes()['sex box'], sex)
+            set_text(text_boxes()['age box'], age)
+            press(find(frame, pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย' if sex else 'ลบ'))
+            SESSION.wait_for(lambda: mark.name == named, 'the mark named %r' % named)
+            self.assertEqual(ask('text', lambda: sex_box.queryText().getText(0, -1)), sex)
+            states = ask('states', lambda: mark.getState())
+            self.assertTrue(states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE))
+
     def test_buttons_are_bound_to_their_thai_and_latin_keys(self):
-        for name, keys in [('ทำนาย', ['Alt+ท', 'Alt+M']), ('ลบ', ['Alt+ล', 'Alt+]']),
-                           ('ออก', ['Alt+อ', 'Alt+V'])]:
+        # Mnemonic; key sequence; shortcut: a screen reader speaks the last, the Thai one.
+        for name, keys in [('ทำนาย', ['Alt+ท', 'Alt+M', 'Alt+ท']), ('ลบ', ['Alt+ล', 'Alt+]', 'Alt+ล']),
+                           ('ออก', ['Alt+อ', 'Alt+V', 'Alt+อ'])]:
             action = find(window(), pyatspi.ROLE_PUSH_BUTTON, name).queryAction()
             names = [action.getName(i) for i in range(action.nActions)]
             binding = ask('key binding', lambda: action.getKeyBinding(names.index('Press')))
@@ -395,6 +484,14 @@ class Guide(unittest.TestCase):
         SESSION.wait_for(lambda: not self.showing(), 'the guide to close')
 
 
+def activate():
+    """Gives the window the keyboard again, which nobody does here when a warning closes."""
+    def active():
+        SESSION.activate_window()
+        return window().getState().contains(pyatspi.STATE_ACTIVE)
+    SESSION.wait_for(active, 'the window to be active')
+
+
 def setUpModule():
     global SESSION, pyatspi
     SESSION = Session()
@@ -403,8 +500,7 @@ def setUpModule():
     import pyatspi as atspi
     pyatspi = atspi
     SESSION.wait_for(lambda: window() is not None, 'the window on the accessibility bus')
-    SESSION.activate_window()
-    SESSION.wait_for(lambda: window().getState().contains(pyatspi.STATE_ACTIVE), 'the window to be active')
+    activate()
 
 
 if __name__ == '__main__':

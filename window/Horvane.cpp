@@ -58,6 +58,7 @@ Horvane::Horvane(QWidget* parent)
     wheelMark = new WheelMark(Find<QLabel>("Image1"));
     new WheelToolTip(Find<QLabel>("Image1"));
     readingMenu = new ReadingMenu(this, *this, {Label4, Find<QLabel>("Image1")});
+    connect(readingMenu, &ReadingMenu::Announcement, announcer, &Announcer::Announce);
 
     connect(Find<QPushButton>("Command1"), &QPushButton::clicked, this, &Horvane::Command1Click);
     connect(Find<QPushButton>("Command2"), &QPushButton::clicked, this, &Horvane::Command2Click);
@@ -144,6 +145,19 @@ void Horvane::Command1Click()
     predict.Run();
     if (const auto* found = std::get_if<Prediction>(&*predict.LastOutcome()))
         ShowReading(*found);
+    else if (const auto* warning = std::get_if<Warning>(&*predict.LastOutcome()))
+        FocusToFix(InputToFix(*warning));
+}
+
+// Once the warning is dismissed the user types into the box it names, over a wrong age.
+void Horvane::FocusToFix(Input input)
+{
+    if (input == Input::Sex) {
+        Combo1->setFocus();
+        return;
+    }
+    Text1->setFocus();
+    Text1->selectAll();
 }
 
 void Horvane::Command2Click()

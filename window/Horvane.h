@@ -43,6 +43,7 @@ private:
     void Command2Click();
     void Command3Click();
     void ShowReading(const std::optional<Prediction>& reading);
+    void FocusToFix(Input input);
 
     template <typename Widget> Widget* Find(const char* name) const;
 

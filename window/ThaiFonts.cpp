@@ -79,10 +79,9 @@ QDir ProgramFolder()
 QList<qsizetype> ThaiWordStarts(const QString& text)
 {
     QList<qsizetype> starts;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype position = graphemes.toNextBoundary(); position > 0 && position < text.size();
-         position = graphemes.toNextBoundary())
-        if (MayBreakBetween(text[position - 1], text[position]))
+    for (qsizetype position : Boundaries(QTextBoundaryFinder::Grapheme, text))
+        if (position > 0 && position < text.size() &&
+            MayBreakBetween(text[position - 1], text[position]))
             starts.append(position);
     return starts;
 }
@@ -174,15 +173,23 @@ QString Wrappable(const QString& text, bool toolkitBreaksThai)
     return result;
 }
 
+QList<qsizetype> Boundaries(QTextBoundaryFinder::BoundaryType type, const QString& text)
+{
+    QList<qsizetype> boundaries{0};
+    QTextBoundaryFinder finder(type, text);
+    for (qsizetype position = finder.toNextBoundary(); position > 0;
+         position = finder.toNextBoundary())
+        if (position == text.size() || !text[position - 1].isHighSurrogate() ||
+            !text[position].isLowSurrogate())
+            boundaries.append(position);
+    if (boundaries.last() != text.size())
+        boundaries.append(text.size());
+    return boundaries;
+}
+
 QList<qsizetype> LineBreaks(const QString& text)
 {
-    QList<qsizetype> breaks{0};
-    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
-    for (qsizetype position = lines.toNextBoundary(); position > 0;
-         position = lines.toNextBoundary())
-        breaks.append(position);
-    if (breaks.last() != text.size())
-        breaks.append(text.size());
+    QList<qsizetype> breaks = Boundaries(QTextBoundaryFinder::Line, text);
     if (!ToolkitBreaksThai()) {
         breaks += ThaiWordStarts(text);
         std::sort(breaks.begin(), breaks.end());

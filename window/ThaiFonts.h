@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QTextBoundaryFinder>
 
 // Thai text: fonts for the Windows families the design names, and line breaks.
 namespace ThaiFonts {
@@ -27,5 +28,9 @@ bool ToolkitBreaksThai();
 
 // Where a line of the text may break, as the window wraps it: from 0 to the text's length.
 QList<qsizetype> LineBreaks(const QString& text);
+
+// Every boundary of the kind in the text, from 0 to its length. Never inside a character
+// written as a surrogate pair, where Qt's own finder puts some.
+QList<qsizetype> Boundaries(QTextBoundaryFinder::BoundaryType type, const QString& text);
 
 } // namespace ThaiFonts

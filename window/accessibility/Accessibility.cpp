@@ -2,11 +2,19 @@
 
 #include "AccessibleControls.h"
 #include "AccessibleTextBox.h"
+#include "Announcer.h"
+#include "Horvane.h"
 #include "WindowLayout.h"
+#include "controls/TextBox.h"
+#include "wheel/WheelMark.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <array>
@@ -16,7 +24,7 @@ namespace {
 
 struct Provider
 {
-    const char* className;
+    const QMetaObject* kind;
     QAccessibleInterface* (*create)(QWidget* widget);
 };
 
@@ -30,24 +38,47 @@ template <QAccessible::Role role> QAccessibleInterface* WithRole(QWidget* widget
     return new QAccessibleWidget(widget, role);
 }
 
-// The toolkit asks for the most derived class first, and asks this program before itself, so
-// these win over its own interfaces. The window has no push buttons but the window's own.
-const std::array<Provider, 5> Providers = {{
-    {"TextBox", Create<AccessibleTextBox>},
-    {"QComboBox", Create<AccessibleComboBox>},
-    {"QPushButton", Create<AccessibleButton>},
-    {"Horvane", WithRole<QAccessible::Window>},
-    {"Announcer", WithRole<QAccessible::Notification>},
+// By the classes themselves, not their names, so that renaming one cannot silently drop its
+// interface. The toolkit asks this program before itself, so these win over its own
+// interfaces; the most derived class that has one here wins. The window has no push buttons
+// but the toolkit's own.
+const std::array<Provider, 6> Providers = {{
+    {&TextBox::staticMetaObject, Create<AccessibleTextBox>},
+    {&QComboBox::staticMetaObject, Create<AccessibleComboBox>},
+    {&QPushButton::staticMetaObject, Create<AccessibleButton>},
+    {&Horvane::staticMetaObject, WithRole<QAccessible::Window>},
+    {&Announcer::staticMetaObject, WithRole<QAccessible::Notification>},
+    {&WheelMark::staticMetaObject, Create<AccessibleWheelMark>},
 }};
 
-QAccessibleInterface* Factory(const QString& className, QObject* object)
+QAccessibleInterface* ForWidget(QWidget* widget)
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
+    for (const QMetaObject* kind = widget->metaObject(); kind; kind = kind->superClass())
+        for (const Provider& provider : Providers)
+            if (provider.kind == kind)
+                return provider.create(widget);
+    return nullptr;
+}
+
+// A menu's items, which the toolkit asks about by their actions.
+QAccessibleInterface* ForMenuItem(QAction* action)
+{
+    if (action->menu() || action->isSeparator())
         return nullptr;
-    for (const Provider& provider : Providers)
-        if (className == QLatin1String(provider.className))
-            return provider.create(widget);
+    for (QObject* shownIn : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(shownIn))
+            return new AccessibleMenuItem(menu, action);
+    return nullptr;
+}
+
+// The toolkit asks once for each of the object's classes, the most derived first; the object
+// answers for all of them.
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    if (auto* widget = qobject_cast<QWidget*>(object))
+        return ForWidget(widget);
+    if (auto* action = qobject_cast<QAction*>(object))
+        return ForMenuItem(action);
     return nullptr;
 }
 

@@ -3,8 +3,10 @@
 #include "WindowLayout.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <cstring>
@@ -89,6 +91,27 @@ void AccessibleComboBox::doAction(const QString& actionName)
         comboBox()->showPopup();
 }
 
+// The edit line's own text interface answers for the box.
+void* AccessibleComboBox::interface_cast(QAccessible::InterfaceType type)
+{
+    QAccessibleInterface* line = comboBox()->lineEdit() ? child(1) : nullptr;
+    if (type == QAccessible::TextInterface && line)
+        return line->textInterface();
+    return QAccessibleWidget::interface_cast(type);
+}
+
+AccessibleWheelMark::AccessibleWheelMark(QWidget* mark)
+    : QAccessibleWidget(mark, QAccessible::StaticText)
+{
+}
+
+QAccessible::State AccessibleWheelMark::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = !widget()->parentWidget()->isVisible();
+    return state;
+}
+
 AccessibleButton::AccessibleButton(QWidget* button) : QAccessibleWidget(button, QAccessible::Button)
 {
 }
@@ -133,14 +156,113 @@ void AccessibleButton::doAction(const QString& actionName)
         QAccessibleWidget::doAction(actionName);
 }
 
+// The bus joins them as "mnemonic;key sequence;shortcut", and screen readers speak the
+// shortcut: both the Thai access key and the Latin one press the button at once, but the one
+// spoken is the one the user sees.
 QStringList AccessibleButton::keyBindingsForAction(const QString& actionName) const
 {
     if (actionName != pressAction())
         return {};
-    QStringList bindings{button()->shortcut().toString()};
+    const QString accessKey = button()->shortcut().toString();
     const QByteArray name = button()->objectName().toLatin1();
     for (const WindowLayout::LatinAccessKey& access : WindowLayout::LatinAccessKeys)
         if (std::strcmp(access.button, name.constData()) == 0)
-            bindings << QKeySequence(Qt::ALT | access.key).toString();
-    return bindings;
+            return {accessKey, QKeySequence(Qt::ALT | access.key).toString(), accessKey};
+    return {accessKey};
+}
+
+AccessibleMenuItem::AccessibleMenuItem(QMenu* menu, QAction* action) : menu(menu), action(action) {}
+
+bool AccessibleMenuItem::isValid() const
+{
+    return menu && action;
+}
+
+QObject* AccessibleMenuItem::object() const
+{
+    return action;
+}
+
+void* AccessibleMenuItem::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+}
+
+QAccessibleInterface* AccessibleMenuItem::parent() const
+{
+    return QAccessible::queryAccessibleInterface(menu);
+}
+
+QAccessibleInterface* AccessibleMenuItem::child(int) const
+{
+    return nullptr;
+}
+
+int AccessibleMenuItem::childCount() const
+{
+    return 0;
+}
+
+int AccessibleMenuItem::indexOfChild(const QAccessibleInterface*) const
+{
+    return -1;
+}
+
+QAccessibleInterface* AccessibleMenuItem::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QString AccessibleMenuItem::text(QAccessible::Text type) const
+{
+    if (type == QAccessible::Name)
+        return QString(action->text()).remove(u'&');
+    if (type == QAccessible::Accelerator)
+        return action->shortcut().toString();
+    return {};
+}
+
+void AccessibleMenuItem::setText(QAccessible::Text, const QString&) {}
+
+QRect AccessibleMenuItem::rect() const
+{
+    return menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint()));
+}
+
+QAccessible::Role AccessibleMenuItem::role() const
+{
+    return QAccessible::MenuItem;
+}
+
+QAccessible::State AccessibleMenuItem::state() const
+{
+    QAccessible::State state;
+    state.invisible = !menu->isVisible() || !action->isVisible();
+    state.focusable = action->isEnabled();
+    state.focused = menu->activeAction() == action;
+    state.disabled = !action->isEnabled();
+    state.checkable = action->isCheckable();
+    state.checked = action->isChecked();
+    return state;
+}
+
+QStringList AccessibleMenuItem::actionNames() const
+{
+    return {pressAction()};
+}
+
+void AccessibleMenuItem::doAction(const QString& actionName)
+{
+    if (actionName == pressAction() && action->isEnabled())
+        action->trigger();
+}
+
+// The shortcut in the shortcut's place (see AccessibleButton): the toolkit's own puts it where
+// the mnemonic goes, which no screen reader speaks.
+QStringList AccessibleMenuItem::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName != pressAction() || action->shortcut().isEmpty())
+        return {};
+    return {QString(), QString(), action->shortcut().toString()};
 }

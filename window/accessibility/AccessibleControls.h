@@ -3,12 +3,16 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 class QAbstractButton;
+class QAction;
 class QComboBox;
+class QMenu;
 
 // The sex box: named by its caption whatever its text, unlike the toolkit's, which takes
-// the text for the name once there is one.
+// the text for the name once there is one. Its text is its edit line's, so that a screen
+// reader that reviews the screen reads the sex shown in it and not only its name.
 class AccessibleComboBox : public QAccessibleWidget
 {
 public:
@@ -25,11 +29,27 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
 private:
     QComboBox* comboBox() const;
 };
 
-// A push button whose key bindings are both its Thai access key and its Latin one.
+// The wheel's mark: named by the cell it marks, nameless while there is none, so that a screen
+// reader reviewing the screen finds it exactly while it is drawn. To the reader it shows
+// whenever the picture does, marked or not: the bus passes on a layer's appearing only in
+// part, and a reader that met the layer while it was hidden would go on taking it for
+// hidden; a change of name does reach it.
+class AccessibleWheelMark : public QAccessibleWidget
+{
+public:
+    explicit AccessibleWheelMark(QWidget* mark);
+
+    QAccessible::State state() const override;
+};
+
+// A push button whose key bindings are both its Thai access key and its Latin one; the Thai
+// one, which the user sees underlined, is the one a screen reader speaks.
 class AccessibleButton : public QAccessibleWidget
 {
 public:
@@ -44,4 +64,34 @@ public:
 
 private:
     QAbstractButton* button() const;
+};
+
+// An item of a menu, as the toolkit's own describes it, but with its shortcut where a screen
+// reader speaks it.
+class AccessibleMenuItem : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleMenuItem(QMenu* menu, QAction* action);
+
+    bool isValid() const override;
+    QObject* object() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QString text(QAccessible::Text type) const override;
+    void setText(QAccessible::Text type, const QString& text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    QPointer<QMenu> menu;
+    QPointer<QAction> action;
 };

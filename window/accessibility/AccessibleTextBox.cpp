@@ -3,8 +3,6 @@
 #include "TextSegments.h"
 
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -83,9 +81,12 @@ void AccessibleTextBox::setSelection(int selectionIndex, int startOffset, int en
 {
     if (selectionIndex != 0)
         return;
-    const int length = characterCount();
-    startOffset = std::clamp(startOffset, 0, length);
-    endOffset = endOffset < 0 ? length : std::clamp(endOffset, 0, length);
+    const QString text = textBox()->text();
+    const int length = int(text.size());
+    startOffset = TextSegments::StartOfCharacter(text, std::clamp(startOffset, 0, length));
+    endOffset = endOffset < 0
+                    ? length
+                    : TextSegments::EndOfCharacter(text, std::clamp(endOffset, 0, length));
     textBox()->setSelection(startOffset, endOffset - startOffset);
 }
 
@@ -94,54 +95,56 @@ int AccessibleTextBox::cursorPosition() const
     return textBox()->cursorPosition();
 }
 
+// After the character, where an offset falls inside one.
 void AccessibleTextBox::setCursorPosition(int position)
 {
-    textBox()->setCursorPosition(std::clamp(position, 0, characterCount()));
+    const QString text = textBox()->text();
+    textBox()->setCursorPosition(
+        TextSegments::EndOfCharacter(text, std::clamp(position, 0, int(text.size()))));
 }
 
+// The whole of any character the range cuts.
 QString AccessibleTextBox::text(int startOffset, int endOffset) const
 {
-    const int length = characterCount();
-    startOffset = std::clamp(startOffset, 0, length);
-    endOffset = endOffset < 0 ? length : std::clamp(endOffset, startOffset, length);
-    return textBox()->text().mid(startOffset, endOffset - startOffset);
+    const QString text = textBox()->text();
+    const int length = int(text.size());
+    startOffset = TextSegments::StartOfCharacter(text, std::clamp(startOffset, 0, length));
+    endOffset =
+        endOffset < 0
+            ? length
+            : TextSegments::EndOfCharacter(text, std::clamp(endOffset, startOffset, length));
+    return text.mid(startOffset, endOffset - startOffset);
 }
 
-namespace {
-
 // -2 asks about the caret, as Qt's own interfaces take it.
-QString Piece(const QLineEdit* textBox, int offset, QAccessible::TextBoundaryType type,
-              TextSegments::Which which, int* startOffset, int* endOffset)
+QString AccessibleTextBox::Piece(int offset, QAccessible::TextBoundaryType type,
+                                 TextSegments::Which which, int* startOffset, int* endOffset) const
 {
     if (offset == -2)
-        offset = textBox->cursorPosition();
-    const QString text = textBox->text();
-    const TextSegments::Segment segment = TextSegments::Find(text, offset, type, which);
+        offset = textBox()->cursorPosition();
+    const QString text = textBox()->text();
+    const TextSegments::Segment segment = segments.Find(text, offset, type, which);
     *startOffset = segment.start;
     *endOffset = segment.end;
     return text.mid(segment.start, segment.end - segment.start);
 }
 
-} // namespace
-
 QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const
 {
-    return Piece(textBox(), offset, boundaryType, TextSegments::Which::Before, startOffset,
-                 endOffset);
+    return Piece(offset, boundaryType, TextSegments::Which::Before, startOffset, endOffset);
 }
 
 QString AccessibleTextBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int* startOffset, int* endOffset) const
 {
-    return Piece(textBox(), offset, boundaryType, TextSegments::Which::After, startOffset,
-                 endOffset);
+    return Piece(offset, boundaryType, TextSegments::Which::After, startOffset, endOffset);
 }
 
 QString AccessibleTextBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const
 {
-    return Piece(textBox(), offset, boundaryType, TextSegments::Which::At, startOffset, endOffset);
+    return Piece(offset, boundaryType, TextSegments::Which::At, startOffset, endOffset);
 }
 
 int AccessibleTextBox::characterCount() const
@@ -149,31 +152,24 @@ int AccessibleTextBox::characterCount() const
     return int(textBox()->text().size());
 }
 
-// Where the character is drawn, on the screen. The text is short enough never to scroll.
+// Where the character is drawn, on the screen, wherever it lies; outside the box when the
+// text, longer than the box, is scrolled away from it. Measured from the caret, where the box
+// itself says it draws it, alignment and scrolling included: the caret stands in the middle
+// of the rectangle the box gives for it.
 QRect AccessibleTextBox::characterRect(int offset) const
 {
     const QString text = textBox()->text();
     if (offset < 0 || offset >= text.size())
         return {};
-    QStyleOptionFrame option;
-    option.initFrom(textBox());
-    option.lineWidth = textBox()->hasFrame() ? 1 : 0;
-    const QRect contents = textBox()
-                               ->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, textBox())
-                               .marginsRemoved(textBox()->textMargins());
+    offset = TextSegments::StartOfCharacter(text, offset);
+    const int end = TextSegments::EndOfCharacter(text, offset + 1);
     const QFontMetrics metrics(textBox()->font());
-    const int textWidth = metrics.horizontalAdvance(text);
-    const Qt::Alignment alignment =
-        QStyle::visualAlignment(textBox()->layoutDirection(), textBox()->alignment());
-    int left = contents.left();
-    if (alignment & Qt::AlignRight)
-        left = contents.right() + 1 - textWidth;
-    else if (alignment & Qt::AlignHCenter)
-        left = contents.left() + (contents.width() - textWidth) / 2;
-    left += metrics.horizontalAdvance(text.left(offset));
-    const int width = metrics.horizontalAdvance(text.mid(offset, 1));
-    const int top = contents.top() + (contents.height() - metrics.height()) / 2;
+    const QRect caret = textBox()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caretX = (caret.left() + caret.right() + 1) / 2;
+    const int left = caretX + metrics.horizontalAdvance(text.left(offset)) -
+                     metrics.horizontalAdvance(text.left(textBox()->cursorPosition()));
+    const int width = metrics.horizontalAdvance(text.mid(offset, end - offset));
+    const int top = caret.top() + (caret.height() - metrics.height()) / 2;
     return QRect(textBox()->mapToGlobal(QPoint(left, top)), QSize(width, metrics.height()));
 }
 
@@ -210,11 +206,19 @@ void AccessibleTextBox::insertText(int offset, const QString& text)
     replaceText(offset, offset, text);
 }
 
+// Never inside a character: an insertion goes after it, a deletion takes all of it.
 void AccessibleTextBox::replaceText(int startOffset, int endOffset, const QString& text)
 {
-    const int length = characterCount();
+    const QString shown = textBox()->text();
+    const int length = int(shown.size());
     startOffset = std::clamp(startOffset, 0, length);
     endOffset = endOffset < 0 ? length : std::clamp(endOffset, startOffset, length);
+    if (startOffset == endOffset) {
+        startOffset = endOffset = TextSegments::EndOfCharacter(shown, startOffset);
+    } else {
+        startOffset = TextSegments::StartOfCharacter(shown, startOffset);
+        endOffset = TextSegments::EndOfCharacter(shown, endOffset);
+    }
     // As if typed over a selection, so the box's own input rules and undo apply.
     textBox()->setCursorPosition(startOffset);
     if (endOffset > startOffset)

@@ -1,6 +1,13 @@
 // What assistive technology is told of a text box: its text, caret, selection and the words,
 // sentences and characters a screen reader moves by.
+//
+// In place of Qt's own line-edit interface, which loops for ever on some of the boundary
+// questions a screen reader asks, hanging the program and the screen reader with it. This
+// one answers every question from boundaries found once for each text, and never hands out
+// or makes half a character.
 #pragma once
+
+#include "TextSegments.h"
 
 #include <QAccessibleWidget>
 
@@ -46,4 +53,8 @@ public:
 
 private:
     QLineEdit* textBox() const;
+    QString Piece(int offset, QAccessible::TextBoundaryType type, TextSegments::Which which,
+                  int* startOffset, int* endOffset) const;
+
+    mutable TextSegments segments;
 };

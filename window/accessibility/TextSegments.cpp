@@ -2,44 +2,59 @@
 
 #include "ThaiFonts.h"
 
-#include <QTextBoundaryFinder>
-
 #include <algorithm>
 
-namespace TextSegments {
 namespace {
 
-QList<qsizetype> FinderBoundaries(QTextBoundaryFinder::BoundaryType type, const QString& text)
-{
-    QList<qsizetype> boundaries{0};
-    QTextBoundaryFinder finder(type, text);
-    for (qsizetype position = finder.toNextBoundary(); position > 0;
-         position = finder.toNextBoundary())
-        boundaries.append(position);
-    if (boundaries.last() != text.size())
-        boundaries.append(text.size());
-    return boundaries;
-}
-
 // Every place a piece of the kind starts, then the text's length.
-QList<qsizetype> Boundaries(const QString& text, QAccessible::TextBoundaryType type)
+QList<qsizetype> BoundariesOf(const QString& text, QAccessible::TextBoundaryType type)
 {
     switch (type) {
     case QAccessible::CharBoundary:
-        return FinderBoundaries(QTextBoundaryFinder::Grapheme, text);
+        return ThaiFonts::Boundaries(QTextBoundaryFinder::Grapheme, text);
     case QAccessible::WordBoundary:
         // The words a Thai reader sees are the ones the window wraps lines between.
         return ThaiFonts::LineBreaks(text);
     case QAccessible::SentenceBoundary:
-        return FinderBoundaries(QTextBoundaryFinder::Sentence, text);
+        return ThaiFonts::Boundaries(QTextBoundaryFinder::Sentence, text);
     default: // a text box holds one line and one paragraph
         return {0, text.size()};
     }
 }
 
+bool InsidePair(const QString& text, int offset)
+{
+    return offset > 0 && offset < text.size() && text[offset - 1].isHighSurrogate() &&
+           text[offset].isLowSurrogate();
+}
+
 } // namespace
 
-Segment Find(const QString& text, int offset, QAccessible::TextBoundaryType type, Which which)
+int TextSegments::StartOfCharacter(const QString& text, int offset)
+{
+    return InsidePair(text, offset) ? offset - 1 : offset;
+}
+
+int TextSegments::EndOfCharacter(const QString& text, int offset)
+{
+    return InsidePair(text, offset) ? offset + 1 : offset;
+}
+
+const QList<qsizetype>& TextSegments::Boundaries(const QString& text,
+                                                 QAccessible::TextBoundaryType type)
+{
+    if (text != boundariesOf) {
+        boundariesOf = text;
+        boundaries.clear();
+    }
+    auto found = boundaries.find(type);
+    if (found == boundaries.end())
+        found = boundaries.insert(type, BoundariesOf(text, type));
+    return *found;
+}
+
+TextSegments::Segment TextSegments::Find(const QString& text, int offset,
+                                         QAccessible::TextBoundaryType type, Which which)
 {
     const int length = int(text.size());
     if (length == 0)
@@ -48,13 +63,11 @@ Segment Find(const QString& text, int offset, QAccessible::TextBoundaryType type
         offset = length;
     offset = std::max(offset, 0);
 
-    const QList<qsizetype> boundaries = Boundaries(text, type);
-    // Piece i runs from boundaries[i] to boundaries[i + 1]; the last index stands for the
-    // empty piece at the end, which is what a character "at" the end is.
-    const int last = int(boundaries.size()) - 1;
-    int at =
-        int(std::upper_bound(boundaries.begin(), boundaries.end(), offset) - boundaries.begin()) -
-        1;
+    const QList<qsizetype>& starts = Boundaries(text, type);
+    // Piece i runs from starts[i] to starts[i + 1]; the last index stands for the empty piece
+    // at the end, which is what a character "at" the end is.
+    const int last = int(starts.size()) - 1;
+    int at = int(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
     if (at == last && type != QAccessible::CharBoundary)
         at = last - 1;
     const int wanted = which == Which::Before ? at - 1 : which == Which::After ? at + 1 : at;
@@ -62,7 +75,5 @@ Segment Find(const QString& text, int offset, QAccessible::TextBoundaryType type
         return {0, 0};
     if (wanted >= last)
         return {length, length};
-    return {int(boundaries[wanted]), int(boundaries[wanted + 1])};
+    return {int(starts[wanted]), int(starts[wanted + 1])};
 }
-
-} // namespace TextSegments

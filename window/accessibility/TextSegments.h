@@ -2,27 +2,42 @@
 #pragma once
 
 #include <QAccessible>
+#include <QHash>
+#include <QList>
 #include <QString>
 
-namespace TextSegments {
-
-struct Segment
+// Finding the pieces of a long text takes long, and a screen reader asks about one text many
+// times over: the boundaries are found once for each kind and kept until the text changes.
+class TextSegments
 {
-    int start;
-    int end;
+public:
+    struct Segment
+    {
+        int start;
+        int end;
+    };
+
+    enum class Which
+    {
+        Before,
+        At,
+        After
+    };
+
+    // The piece of the given kind before, at or after the offset: a range within the text,
+    // empty at its start or end where there is none. Offset -1 means the end of the text;
+    // offsets out of range count as the nearest end. A word runs to the start of the next
+    // one, so the pieces of a kind cover the text. No piece starts or ends inside a character.
+    Segment Find(const QString& text, int offset, QAccessible::TextBoundaryType type, Which which);
+
+    // The offset, moved to the start or the end of the character it falls inside (the two
+    // halves of a surrogate pair); offsets between characters stay where they are.
+    static int StartOfCharacter(const QString& text, int offset);
+    static int EndOfCharacter(const QString& text, int offset);
+
+private:
+    const QList<qsizetype>& Boundaries(const QString& text, QAccessible::TextBoundaryType type);
+
+    QString boundariesOf;
+    QHash<int, QList<qsizetype>> boundaries; // by boundary type
 };
-
-enum class Which
-{
-    Before,
-    At,
-    After
-};
-
-// The piece of the given kind before, at or after the offset: a range within the text, empty
-// at its start or end where there is none. Offset -1 means the end of the text; offsets out
-// of range count as the nearest end. A word runs to the start of the next one, so the
-// pieces of a kind cover the text.
-Segment Find(const QString& text, int offset, QAccessible::TextBoundaryType type, Which which);
-
-} // namespace TextSegments

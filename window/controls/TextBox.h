@@ -6,7 +6,7 @@
 #include <optional>
 
 // A class of its own so that assistive technology gets this program's accessible interface for
-// it (AccessibleTextBox), which the accessibility factory picks by class name; and so that the
+// it (AccessibleTextBox), which the accessibility factory picks by its class; and so that the
 // age box draws its own border, the same under every widget style.
 class TextBox : public QLineEdit
 {

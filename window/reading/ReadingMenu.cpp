@@ -1,19 +1,21 @@
 #include "ReadingMenu.h"
 
-#include "guide/CellGuide.h"
 #include "PictureSaving.h"
 #include "PredictMessages.h"
 #include "QtText.h"
+#include "guide/CellGuide.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QShortcut>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -29,12 +31,18 @@ struct Item
 };
 
 constexpr auto MenuName = u"คำทำนาย";
+constexpr auto NoReadingYet = u"ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ";
+constexpr auto TextCopied = u"คัดลอกคำทำนายแล้ว";
+constexpr auto PictureCopied = u"คัดลอกรูปภาพแล้ว";
+constexpr auto PictureSaved = u"บันทึกรูปภาพแล้ว %1";
 
 } // namespace
 
 ReadingMenu::ReadingMenu(QWidget* window, PredictView& view, std::initializer_list<QWidget*> areas)
-    : QObject(window), window(window), view(view)
+    : QObject(window), window(window), view(view),
+      noReadingYet(new QAction(QString::fromUtf16(NoReadingYet), this))
 {
+    noReadingYet->setEnabled(false);
     setObjectName(QStringLiteral("ReadingMenu"));
     askSavePath = [window](const QString& suggested) {
         return PictureSaving::AskWithFileDialog(window, suggested);
@@ -89,13 +97,25 @@ void ReadingMenu::SetReading(std::optional<Prediction> shown)
         action->setEnabled(reading.has_value());
     if (guide && reading)
         guide->Choose(reading->cell);
+    noReadingYet->setVisible(!reading);
 }
 
+// From the keyboard the first item the user can use is active at once, so that a screen
+// reader speaks it and Return runs it. Before any reading the menu cannot make its
+// explanation active, as it is disabled, so it is said instead.
 void ReadingMenu::OpenAtFocus()
 {
     const QWidget* focused = QApplication::focusWidget();
     Open(focused ? focused->mapToGlobal(QPoint(0, focused->height()))
                  : window->mapToGlobal(QPoint()));
+    if (!reading)
+        emit Announcement(noReadingYet->text());
+    const QList<QAction*> shown = menu->actions();
+    const auto usable = std::find_if(shown.begin(), shown.end(), [](const QAction* action) {
+        return action->isVisible() && action->isEnabled();
+    });
+    if (usable != shown.end())
+        menu->setActiveAction(*usable);
 }
 
 void ReadingMenu::Open(QPoint globalPosition)
@@ -103,6 +123,7 @@ void ReadingMenu::Open(QPoint globalPosition)
     if (!menu) {
         menu = new QMenu(window);
         menu->setAccessibleName(QString::fromUtf16(MenuName));
+        menu->addAction(noReadingYet);
         for (QAction* action : items)
             menu->addAction(action);
     }
@@ -111,13 +132,16 @@ void ReadingMenu::Open(QPoint globalPosition)
 
 void ReadingMenu::CopyText()
 {
-    if (reading)
-        QGuiApplication::clipboard()->setText(ReadingText(*reading));
+    if (!reading)
+        return;
+    QGuiApplication::clipboard()->setText(ReadingText(*reading));
+    emit Announcement(QString::fromUtf16(TextCopied));
 }
 
 void ReadingMenu::CopyPicture()
 {
     QGuiApplication::clipboard()->setImage(WindowPicture());
+    emit Announcement(QString::fromUtf16(PictureCopied));
 }
 
 void ReadingMenu::SavePicture()
@@ -128,7 +152,9 @@ void ReadingMenu::SavePicture()
     if (path.isEmpty())
         return;
     const PictureSaving::Result result = PictureSaving::Save(WindowPicture(), path);
-    if (!result.saved)
+    if (result.saved)
+        emit Announcement(QString::fromUtf16(PictureSaved).arg(QFileInfo(path).fileName()));
+    else
         view.ShowWarning(ToU16(result.warning), PredictMessages::Title);
 }
 

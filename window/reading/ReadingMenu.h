@@ -31,6 +31,9 @@ public:
     // shows the reading's cell.
     void SetReading(std::optional<Prediction> shown);
 
+    // What the user should hear once an item has done its work: the copy or the save.
+    Q_SIGNAL void Announcement(const QString& text);
+
     // Asks where to save the picture, offering the suggested path; empty when the user
     // declines. The desktop's file dialog, unless a test sets another.
     std::function<QString(const QString& suggested)> askSavePath;
@@ -53,6 +56,7 @@ private:
     std::array<QAction*, 4> items{};
     // Those of the items that need a reading.
     QList<QAction*> readingItems;
+    QAction* noReadingYet; // says why the reading's items are disabled, while they are
     QMenu* menu = nullptr; // built when first opened
     // Built when first opened, as the menu is.
     CellGuide* guide = nullptr;

@@ -31,6 +31,7 @@ void WheelMark::Show(std::optional<FortuneWheel::Cell> cell)
     if (!marked) {
         // Uncovered, the picture control shows the wheel exactly as it did before any mark.
         hide();
+        setAccessibleName({});
         picture->setAccessibleDescription(unmarkedDescription);
         return;
     }

@@ -18,10 +18,13 @@
 
 class WheelMark : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit WheelMark(QLabel* picture);
 
-    // Marks the cell, or nothing; the picture's description names the marked cell.
+    // Marks the cell, or nothing; the picture's description and the layer's accessible name
+    // name the marked cell.
     void Show(std::optional<FortuneWheel::Cell> cell);
 
 protected:
