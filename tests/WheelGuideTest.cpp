@@ -97,6 +97,7 @@ private slots:
     void theGuideSelectsTheUsersCell();
     void eachCellIsOneAccessibleItem();
     void aScreenReaderIsToldTheCellTheGuideOpensOn();
+    void aClosedGuideIsSilentAndOpensOnTheLatestCell();
     void eachCellsNameIsDrawnInItsColourOnBlack();
     void theGuideFitsTheScreen();
 
@@ -335,6 +336,28 @@ void WheelGuideTest::aScreenReaderIsToldTheCellTheGuideOpensOn()
     QVERIFY(list);
     QTRY_VERIFY((!focused.empty() && focused.back() == std::pair<QObject*, int>(list, 5)));
     QAccessible::installUpdateHandler(previous);
+}
+
+// A prediction made after the guide was closed is not read out a second time as a list item.
+void WheelGuideTest::aClosedGuideIsSilentAndOpensOnTheLatestCell()
+{
+    QListWidget* list = openGuide();
+    QVERIFY(list);
+    guide()->close();
+    static QObject* guideList = nullptr;
+    static int eventsAboutTheGuide = 0;
+    guideList = list;
+    eventsAboutTheGuide = 0;
+    const auto previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->object() == guideList)
+            ++eventsAboutTheGuide;
+    });
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(previous);
+    QCOMPARE(eventsAboutTheGuide, 0);
+    QCOMPARE(openGuide(), list);
+    QCOMPARE(list->currentRow(), static_cast<int>(Cell::Rahu));
 }
 
 // On black, as the result area shows them: light cyan and light yellow read there too.

@@ -95,7 +95,9 @@ void ReadingMenu::SetReading(std::optional<Prediction> shown)
     reading = std::move(shown);
     for (QAction* action : readingItems)
         action->setEnabled(reading.has_value());
-    if (guide && reading)
+    // A closed guide chooses the cell when it opens: choosing it now would have a screen
+    // reader read out a list nobody sees.
+    if (guide && guide->isVisible() && reading)
         guide->Choose(reading->cell);
     noReadingYet->setVisible(!reading);
 }
