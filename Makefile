@@ -45,4 +45,5 @@ windows:
 	windows/build $(WINDOWS_CACHE)
 
 windows-check: windows build
-	windows/check build-windows/horvane-*-windows-x86_64.zip build/horvane
+	windows/check build-windows/horvane-*-windows-x86_64.zip \
+	    build-windows/horvane-*-windows-x86_64-setup.exe build/horvane

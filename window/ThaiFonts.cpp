@@ -73,6 +73,23 @@ QDir ProgramFolder()
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
     return QFileInfo(QString::fromWCharArray(path.data(), length)).absoluteDir();
 }
+
+// libthai reads its dictionary folder with getenv() and opens the dictionary with fopen(), both
+// in the process's ANSI code page. The manifest makes that UTF-8 (Windows 10 1903 and later),
+// which spells any folder; where a code page lacks letters of the folder's name, its short name,
+// which is plain ASCII, stands in for it.
+QByteArray InAnsiCodePage(const QString& folder)
+{
+    const QByteArray encoded = folder.toLocal8Bit();
+    if (QString::fromLocal8Bit(encoded) == folder)
+        return encoded;
+    std::array<wchar_t, 32768> shortPath;
+    const DWORD length =
+        GetShortPathNameW(folder.toStdWString().c_str(), shortPath.data(), DWORD(shortPath.size()));
+    if (length == 0 || length >= shortPath.size())
+        return encoded;
+    return QString::fromWCharArray(shortPath.data(), length).toLocal8Bit();
+}
 #endif
 
 // Where Thai words may start inside a run of Thai letters, when the toolkit cannot tell.
@@ -123,7 +140,8 @@ void UseBundledDictionary()
 {
 #ifdef Q_OS_WIN
     if (!qEnvironmentVariableIsSet("LIBTHAI_DICTDIR"))
-        qputenv("LIBTHAI_DICTDIR", QDir::toNativeSeparators(ProgramFolder().path()).toLocal8Bit());
+        qputenv("LIBTHAI_DICTDIR",
+                InAnsiCodePage(QDir::toNativeSeparators(ProgramFolder().path())));
 #endif
 }
 
