@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -73,6 +75,8 @@ private slots:
     void savedPictureEqualsTheWindow();
     void aFailedSaveWarnsAndLeavesNoFile_data();
     void aFailedSaveWarnsAndLeavesNoFile();
+    void aLinkToAFileIsWrittenThroughOnceAgreed();
+    void aFileNotToBeReplacedSendsBackToTheDialog();
 
 private:
     QImage wheelShown() const { return control<QLabel>("Image1")->grab().toImage(); }
@@ -307,33 +311,126 @@ void ReadingTest::savedPictureEqualsTheWindow()
     QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{u"ดวง.png"_qs});
 }
 
+enum class Target
+{
+    Missing,
+    Folder,
+    Fifo,
+    LinkToFifo,
+    LinkToFolder
+};
+Q_DECLARE_METATYPE(Target)
+
 void ReadingTest::aFailedSaveWarnsAndLeavesNoFile_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("targetIsADirectory");
-    QTest::newRow("no such directory") << u"ไม่มี/ดวง.png"_qs << false;
-    QTest::newRow("a directory by that name") << u"ดวง.png"_qs << true;
+    QTest::addColumn<Target>("kind");
+    QTest::addColumn<QString>("named"); // the file the warning names
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such folder")
+        << u"ไม่มี/ดวง.png"_qs << Target::Missing << u"ไม่มี/ดวง.png"_qs << u"ไม่มีโฟลเดอร์นี้"_qs;
+    QTest::newRow("a folder") << u"ดวง.png"_qs << Target::Folder << u"ดวง.png"_qs
+                              << u"เป็นโฟลเดอร์"_qs;
+    QTest::newRow("a FIFO") << u"ดวง.png"_qs << Target::Fifo << u"ดวง.png"_qs << u"ไม่ใช่ไฟล์"_qs;
+    QTest::newRow("a link to a FIFO")
+        << u"ลิงก์.png"_qs << Target::LinkToFifo << u"ดวง.png"_qs << u"ไม่ใช่ไฟล์"_qs;
+    QTest::newRow("a link to a folder")
+        << u"ลิงก์.png"_qs << Target::LinkToFolder << u"ดวง.png"_qs << u"เป็นโฟลเดอร์"_qs;
 }
 
-// Root writes into read-only directories, so the failures are ones that stop root too.
+// Root writes into read-only folders, so the failures are ones that stop root too. Nothing
+// that is there changes: no file appears, a FIFO stays a FIFO, a link stays a link.
 void ReadingTest::aFailedSaveWarnsAndLeavesNoFile()
 {
     QFETCH(QString, target);
-    QFETCH(bool, targetIsADirectory);
+    QFETCH(Target, kind);
+    QFETCH(QString, named);
+    QFETCH(QString, reason);
     QTemporaryDir directory;
-    const QString path = directory.filePath(target);
-    if (targetIsADirectory)
-        QVERIFY(QDir(directory.path()).mkdir(target));
+    const QDir folder(directory.path());
+    const QString real = folder.filePath(u"ดวง.png"_qs);
+    if (kind == Target::Folder || kind == Target::LinkToFolder)
+        QVERIFY(folder.mkdir(u"ดวง.png"_qs));
+    if (kind == Target::Fifo || kind == Target::LinkToFifo)
+        QCOMPARE(mkfifo(QFile::encodeName(real).constData(), 0600), 0);
+    if (kind == Target::LinkToFifo || kind == Target::LinkToFolder)
+        QVERIFY(QFile::link(real, folder.filePath(target)));
+    const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
     QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
-    readingMenu()->askSavePath = [&](const QString&) { return path; };
+    readingMenu()->askSavePath = [&](const QString&) { return folder.filePath(target); };
 
     const auto warning = dismissingWarning([&] { press(Qt::CTRL | Qt::Key_S); });
     QVERIFY(warning);
-    QVERIFY2(warning->text.contains(QDir::toNativeSeparators(path)), qPrintable(warning->text));
+    QVERIFY2(warning->text.contains(QDir::toNativeSeparators(folder.filePath(named))),
+             qPrintable(warning->text));
+    QVERIFY2(warning->text.contains(reason), qPrintable(warning->text));
     QCOMPARE(warning->title, ToQString(DesignTexts::WarningTitle));
     QCOMPARE(warning->icon, QMessageBox::Warning);
-    QCOMPARE(QFileInfo(path).isDir(), targetIsADirectory);
-    QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+    const QFileInfo left(real);
+    QCOMPARE(left.isDir(), kind == Target::Folder || kind == Target::LinkToFolder);
+    QCOMPARE(left.isFile(), false);
+    QCOMPARE(QFileInfo(folder.filePath(target)).isSymLink(),
+             kind == Target::LinkToFifo || kind == Target::LinkToFolder);
+}
+
+// Answers the question the action asks with the button, and returns the question.
+static QString answering(QMessageBox::StandardButton answer, const std::function<void()>& action)
+{
+    QString asked;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->icon() == QMessageBox::Question) {
+            asked = box->text();
+            box->button(answer)->click();
+        }
+    });
+    answerer.start(10);
+    action();
+    return asked;
+}
+
+void ReadingTest::aLinkToAFileIsWrittenThroughOnceAgreed()
+{
+    QTemporaryDir directory;
+    const QDir folder(directory.path());
+    QFile old(folder.filePath(u"ดวง.png"_qs));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    QVERIFY(QFile::link(old.fileName(), folder.filePath(u"ลิงก์.png"_qs)));
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    readingMenu()->askSavePath = [&](const QString&) { return folder.filePath(u"ลิงก์.png"_qs); };
+
+    const QImage shown = window->grab().toImage();
+    const QString asked = answering(QMessageBox::Yes, [&] { press(Qt::CTRL | Qt::Key_S); });
+    QVERIFY2(asked.contains(QDir::toNativeSeparators(old.fileName())), qPrintable(asked));
+    QVERIFY(QFileInfo(folder.filePath(u"ลิงก์.png"_qs)).isSymLink());
+    QCOMPARE(Opaque(QImage(old.fileName(), "PNG")), Opaque(shown));
+    QCOMPARE(
+        folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        (QStringList{u"ดวง.png"_qs, u"ลิงก์.png"_qs}));
+}
+
+void ReadingTest::aFileNotToBeReplacedSendsBackToTheDialog()
+{
+    QTemporaryDir directory;
+    QFile old(QDir(directory.path()).filePath(u"ดวง.png"_qs));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    QStringList offered;
+    readingMenu()->askSavePath = [&](const QString& suggested) {
+        offered << suggested;
+        return offered.size() == 1 ? old.fileName() : QString();
+    };
+
+    const QString asked = answering(QMessageBox::No, [&] { press(Qt::CTRL | Qt::Key_S); });
+    QVERIFY2(asked.contains(QDir::toNativeSeparators(old.fileName())), qPrintable(asked));
+    QCOMPARE(offered.size(), 2);
+    QCOMPARE(offered[1], old.fileName());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
 }
 
 QTEST_MAIN(ReadingTest)

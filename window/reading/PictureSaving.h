@@ -1,4 +1,5 @@
-// Saving the picture of the window as a PNG file the user chooses.
+// Saving the picture of the window as a PNG file the user chooses. Only a regular file is
+// ever replaced, and only once the user agrees; a link to one is written through.
 #pragma once
 
 #include <QString>
@@ -11,18 +12,26 @@ namespace PictureSaving {
 // The user's pictures folder, or home where there is none, with the file name in it.
 QString SuggestedPath(const QString& fileName);
 
-// Asks with the desktop's file dialog where to save, offering the suggested path; empty when
-// the user declines.
+// Asks with the desktop's file dialog where to save, opening in the suggestion's folder with
+// its file name offered; empty when the user declines.
 QString AskWithFileDialog(QWidget* parent, const QString& suggested);
 
-// What became of a save: written, or the Thai warning that says why not.
+// What became of a save.
 struct Result
 {
-    bool saved = false;
-    QString warning;
+    enum Status
+    {
+        Saved,
+        Declined,
+        Failed
+    };
+    Status status = Failed;
+    QString warning; // when Failed: the Thai warning that names the file and says why
 };
 
-// Writes all or nothing: the file appears only once the whole picture is written.
-Result Save(const QImage& picture, const QString& path);
+// Writes all or nothing: the file appears only once the whole picture is written. Where the
+// path names an existing file, the user is first asked, with the file's real name, whether to
+// replace it; something that is not a file (a folder, device, FIFO or socket) is refused.
+Result Save(QWidget* parent, const QImage& picture, const QString& path);
 
 } // namespace PictureSaving

@@ -150,11 +150,15 @@ void ReadingMenu::SavePicture()
 {
     if (!reading)
         return;
-    const QString path = askSavePath(PictureSaving::SuggestedPath(PictureFileName(*reading)));
-    if (path.isEmpty())
-        return;
-    const PictureSaving::Result result = PictureSaving::Save(WindowPicture(), path);
-    if (result.saved)
+    QString path = PictureSaving::SuggestedPath(PictureFileName(*reading));
+    PictureSaving::Result result;
+    do { // a file the user would not replace sends them back to the dialog
+        path = askSavePath(path);
+        if (path.isEmpty())
+            return;
+        result = PictureSaving::Save(window, WindowPicture(), path);
+    } while (result.status == PictureSaving::Result::Declined);
+    if (result.status == PictureSaving::Result::Saved)
         emit Announcement(QString::fromUtf16(PictureSaved).arg(QFileInfo(path).fileName()));
     else
         view.ShowWarning(ToU16(result.warning), PredictMessages::Title);
