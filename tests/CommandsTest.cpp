@@ -122,6 +122,7 @@ void CommandsTest::warningsTellWhatIsWrong()
     QCOMPARE(warning->title, u" เกิดข้อผิดพลาด"_qs);
     QCOMPARE(warning->icon, QMessageBox::Warning);
     QCOMPARE(warning->buttons, 1);
+    QCOMPARE(warning->button, u"ตกลง"_qs);
     QCOMPARE(control<QLabel>("Label4")->text(), before);
 }
 

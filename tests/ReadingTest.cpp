@@ -5,12 +5,16 @@
 #include "Pixels.h"
 #include "QtText.h"
 #include "WindowDriver.h"
+#include "reading/PictureSaving.h"
 #include "reading/ReadingMenu.h"
 #include "wheel/WheelPicture.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +58,39 @@ double DegreesOf(QPointF direction)
     return std::atan2(direction.y(), direction.x()) * 180 / std::numbers::pi;
 }
 
+// Every text Qt's file dialog shows or tells a screen reader: captions, tooltips, names, menu
+// items, combo box entries, column headers and the cells of its views.
+QStringList ShownTexts(const QFileDialog& dialog)
+{
+    QStringList texts{dialog.windowTitle()};
+    for (const QAction* action : dialog.findChildren<QAction*>())
+        texts << action->text();
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&dialog))
+            continue;
+        texts << control->toolTip() << control->accessibleName()
+              << control->accessibleDescription();
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            texts << button->text();
+        if (const auto* combo = qobject_cast<const QComboBox*>(control))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        if (const auto* header = qobject_cast<const QHeaderView*>(control))
+            for (int section = 0; section < header->count(); ++section)
+                texts << header->model()->headerData(section, header->orientation()).toString();
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) {
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+                    texts << model->index(row, column, view->rootIndex()).data().toString();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
 } // namespace
 
 class ReadingTest : public QObject, WindowDriver
@@ -75,6 +112,7 @@ private slots:
     void savedPictureEqualsTheWindow();
     void aFailedSaveWarnsAndLeavesNoFile_data();
     void aFailedSaveWarnsAndLeavesNoFile();
+    void theSaveDialogShowsOnlyThai();
     void aLinkToAFileIsWrittenThroughOnceAgreed();
     void aFileNotToBeReplacedSendsBackToTheDialog();
 
@@ -372,6 +410,47 @@ void ReadingTest::aFailedSaveWarnsAndLeavesNoFile()
     QCOMPARE(left.isFile(), false);
     QCOMPARE(QFileInfo(folder.filePath(target)).isSymLink(),
              kind == Target::LinkToFifo || kind == Target::LinkToFolder);
+}
+
+// A folder holds a picture and a folder, so that the detail view shows a file's size, type
+// and date and a folder's type. File and folder names, and png, are the only Latin allowed.
+void ReadingTest::theSaveDialogShowsOnlyThai()
+{
+    QTemporaryDir directory;
+    const QDir folder(directory.path());
+    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(folder.filePath(u"wheel.png"_qs)));
+    QVERIFY(folder.mkdir(u"pictures"_qs));
+    QStringList names = folder.absolutePath().split(u'/') + QDir::homePath().split(u'/');
+    names << u"wheel.png"_qs << u"pictures"_qs << u"/"_qs << folder.absolutePath()
+          << QDir::homePath() << QDir::rootPath();
+    const QRegularExpression latin(u"[A-Za-z]"_qs);
+    const QRegularExpression png(u"png"_qs, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression accessKey(u"\\(&.\\)"_qs);
+
+    QStringList english;
+    QString offeredIn;
+    QString offeredName;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto close = qScopeGuard([&] { dialog->reject(); });
+        offeredIn = dialog->directory().absolutePath();
+        offeredName = dialog->findChild<QLineEdit*>(u"fileNameEdit"_qs)->text();
+        dialog->findChild<QAbstractButton*>(u"detailModeButton"_qs)->click();
+        auto* details = dialog->findChild<QTreeView*>(u"treeView"_qs);
+        QTRY_COMPARE(details->model()->rowCount(details->rootIndex()), 2);
+        QTRY_VERIFY(
+            !details->model()->index(0, 2, details->rootIndex()).data().toString().isEmpty());
+        for (const QString& text : ShownTexts(*dialog)) {
+            const QString words = QString(text).remove(accessKey).remove(png);
+            if (!names.contains(text) && words.contains(latin))
+                english << text;
+        }
+    });
+    PictureSaving::AskWithFileDialog(window.get(), folder.filePath(u"คำทำนาย-ราหู.png"_qs));
+    QCOMPARE(offeredIn, folder.absolutePath());
+    QCOMPARE(offeredName, u"คำทำนาย-ราหู.png"_qs);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u" | ")));
 }
 
 // Answers the question the action asks with the button, and returns the question.

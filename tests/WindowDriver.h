@@ -25,6 +25,7 @@ struct SeenWarning
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     QString face; // the font family its text is drawn in
+    QString button; // the OK button's caption
 };
 
 // Types as a keyboard would, Thai letters included (QTest::keyClicks takes only Latin-1).
@@ -81,7 +82,8 @@ protected:
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                 seen = SeenWarning{box->text(), box->windowTitle(), box->icon(),
-                                   int(box->buttons().size()), QFontInfo(text->font()).family()};
+                                   int(box->buttons().size()), QFontInfo(text->font()).family(),
+                                   box->button(QMessageBox::Ok)->text()};
                 box->button(QMessageBox::Ok)->click();
             }
         });

@@ -1,5 +1,6 @@
-// Thai for the toolkit's own texts that the window can show. Debian's Qt ships no Thai
-// translation, so the edit menu of the two input boxes would otherwise be English.
+// Thai for the toolkit's own texts that the window can show: the input boxes' edit menu, the
+// message box's button and the save dialog. Debian ships no Thai translation of Qt, so
+// toolkit_th.ts holds them; Qt's linguist tools compile it into the resources at build time.
 #pragma once
 
 #include <QTranslator>
@@ -7,9 +8,5 @@
 class ToolkitTexts : public QTranslator
 {
 public:
-    using QTranslator::QTranslator;
-
-    QString translate(const char* context, const char* sourceText,
-                      const char* disambiguation = nullptr, int n = -1) const override;
-    bool isEmpty() const override { return false; }
+    ToolkitTexts();
 };

@@ -1,5 +1,7 @@
 #include "PictureSaving.h"
 
+#include "ThaiFileColumns.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -92,6 +94,7 @@ QString AskWithFileDialog(QWidget* parent, const QString& suggested)
     QFileDialog dialog(parent, QString::fromUtf16(SaveTitle), suggestion.absolutePath(),
                        QString::fromUtf16(PngFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setProxyModel(new ThaiFileColumns(&dialog));
     // Save asks instead, naming the file a link leads to.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("png"));
