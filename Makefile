@@ -1,16 +1,22 @@
-# Thin front door over the CMake presets; see README.md. The targets install nothing:
-# `scripts/install-deps` (or `make deps`) does that, once, before them.
-.PHONY: deps build run test package sanitize fuzz windows-deps windows windows-check
+# Thin front door over the CMake presets; see README.md. Plain `make` builds everything the
+# tests need. No target installs anything: `scripts/install-deps` (or `make deps`) does that,
+# once, before them.
+.PHONY: build program run deps test package sanitize fuzz windows-deps windows windows-check
+
+build:
+	cmake --preset default -DBUILD_TESTING=ON
+	cmake --build --preset default
+
+# The program alone, without the tests (nor what they need installed).
+program:
+	cmake --preset default -DBUILD_TESTING=OFF
+	cmake --build --preset default --target horvane
+
+run: program
+	build/horvane
 
 deps:
 	scripts/install-deps
-
-build:
-	cmake --preset default
-	cmake --build --preset default
-
-run: build
-	build/horvane
 
 test: build
 	ctest --preset default

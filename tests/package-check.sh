@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$scratch/root/usr"
 for file in bin/horvane share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/man/man1/horvane.1.gz share/doc/horvane/changelog.gz share/doc/horvane/copyright \
+    share/man/man1/horvane.1.gz share/man/th/man1/horvane.1.gz share/doc/horvane/changelog.gz share/doc/horvane/copyright \
     share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
     share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg; do
   [ -e "$usr/$file" ] || fail "not installed: $file"
@@ -30,22 +30,32 @@ if grep -E '^[EWIP]:' <<<"$verdict" | grep -qv 'cid-contains-uppercase-letter'; 
   fail "appstreamcli: $verdict"
 fi
 
-manual="$usr/share/man/man1/horvane.1.gz"
-gzip -t "$manual" || fail "the manual page is not gzipped"
-whatis=$(lexgrog "$manual") || fail "the manual page has no NAME line for whatis: $whatis"
-complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
-[ -z "$complaints" ] || fail "groff on the manual page: $complaints"
-# Every option of the help has an entry of its own in the manual: a line that follows a .TP.
-entries=$(zcat "$manual" | awk 'previous == ".TP" { print } { previous = $0 }')
-for option in $("$usr/bin/horvane" --help | grep -oE -- '--[a-z]+' | sort -u); do
-  grep -qE -- "\\\\-\\\\-${option#--}( |\$)" <<<"$entries" || fail "the manual has no entry for $option"
+# The manual in English in man1 and in Thai in th/man1, each checked alike.
+options=$("$usr/bin/horvane" --help | grep -oE -- '--[a-z]+' | sort -u)
+for manual in "$usr/share/man/man1/horvane.1.gz" "$usr/share/man/th/man1/horvane.1.gz"; do
+  gzip -t "$manual" || fail "the manual page is not gzipped: $manual"
+  whatis=$(lexgrog "$manual") || fail "the manual page has no NAME line for whatis: $whatis"
+  complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+  [ -z "$complaints" ] || fail "groff on $manual: $complaints"
+  # Every option of the help has an entry of its own in the manual: a line that follows a .TP.
+  entries=$(zcat "$manual" | awk 'previous == ".TP" { print } { previous = $0 }')
+  for option in $options; do
+    grep -qE -- "\\\\-\\\\-${option#--}( |\$)" <<<"$entries" || fail "$manual has no entry for $option"
+  done
 done
+# man chooses by the reader's locale; in a C locale the English page loses no word to ASCII.
+english=$(LC_ALL=C MANPATH="$usr/share/man" MANWIDTH=80 man horvane 2>&1)
+grep -q '^NAME' <<<"$english" && ! grep -q "can't find special character" <<<"$english" \
+  && ! LC_ALL=C grep -q $'[\x80-\xff]' <<<"$english" || fail "man in a C locale: $english"
+thai=$(LC_ALL=C.UTF-8 MANPATH="$usr/share/man" man -L th -w horvane)
+[ "$thai" = "$usr/share/man/th/man1/horvane.1.gz" ] || fail "man in a Thai locale finds $thai"
 
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/deb" >/dev/null)
 deb=$(ls "$scratch"/deb/*.deb)
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/horvane ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/man/man1/horvane.1.gz \
+    ./usr/share/man/th/man1/horvane.1.gz \
     ./usr/share/doc/horvane/changelog.gz; do
   grep -qF " $file" <<<"$contents" || fail "the .deb lacks $file"
 done
@@ -53,6 +63,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libthai0 fonts-noto-ui-core fonts-tlwg-norasi fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the .deb does not depend on $package: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "the .deb does not recommend qt6-wayland"
 # The wheel's pictograms are drawn at build time: Qt SVG is needed to build, not to run.
 if grep -qE "(^|, )libqt6svg6( |,|$)" <<<"$depends"; then fail "the .deb depends on libqt6svg6: $depends"; fi
 
