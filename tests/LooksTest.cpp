@@ -248,10 +248,14 @@ void LooksTest::controlsKeepTheDesignFacesOnEveryStyle()
     };
     // clang-format on
     const QString original = QApplication::style()->name();
+    QImage sexBox; // the style draws its frame and arrow: alike under every style
     for (const QString& style : QStyleFactory::keys()) {
         QApplication::setStyle(style);
         close();
         QVERIFY(open());
+        const QImage sexBoxNow = control<QWidget>("Combo1")->grab().toImage();
+        QVERIFY2(sexBox.isNull() || sexBoxNow == sexBox, qPrintable(style));
+        sexBox = sexBoxNow;
         for (const auto& check : checks) {
             auto* widget = control<QWidget>(check.control);
             if (check.state == Pressed)

@@ -8,6 +8,8 @@
 #include "WrappingLabel.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <limits>
 
@@ -78,6 +80,11 @@ QWidget* Create(const Control& control, QWidget* window, const TitleOutline::Kno
         combo->setCurrentIndex(-1);
         combo->setLineEdit(new TextBox(combo));
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // Its frame and arrow are the style's to draw: one style for it under every desktop
+        // style keeps it as the window was designed, beside the controls that draw their own.
+        QStyle* frame = QStyleFactory::create(QStringLiteral("Fusion"));
+        frame->setParent(combo);
+        combo->setStyle(frame);
         widget = combo;
         break;
     }
