@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTreeView>
 
 #include <array>
 #include <utility>
@@ -100,6 +102,10 @@ QString AskWithFileDialog(QWidget* parent, const QString& suggested)
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(suggestion.fileName());
     dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf16(LookIn));
+    // Thai sizes are longer than the column Qt gives them.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        details->header()->setSectionResizeMode(ThaiFileColumns::Size,
+                                                QHeaderView::ResizeToContents);
     for (const auto& [objectName, name] : ControlNames)
         if (auto* control = dialog.findChild<QWidget*>(QLatin1String(objectName)))
             control->setAccessibleName(QString::fromUtf16(name));

@@ -8,6 +8,14 @@
 class ThaiFileColumns : public QIdentityProxyModel
 {
 public:
+    enum Column
+    {
+        Name,
+        Size,
+        Type,
+        DateModified
+    }; // QFileSystemModel's
+
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override;
