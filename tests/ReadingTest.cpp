@@ -14,9 +14,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTreeView>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -413,7 +413,8 @@ void ReadingTest::aFailedSaveWarnsAndLeavesNoFile()
 }
 
 // A folder holds a picture and a folder, so that the detail view shows a file's size, type
-// and date and a folder's type. File and folder names, and png, are the only Latin allowed.
+// and date and a folder's type. File and folder names, and png, are the only Latin allowed;
+// every control that takes the focus has a name for a screen reader.
 void ReadingTest::theSaveDialogShowsOnlyThai()
 {
     QTemporaryDir directory;
@@ -428,6 +429,9 @@ void ReadingTest::theSaveDialogShowsOnlyThai()
     const QRegularExpression accessKey(u"\\(&.\\)"_qs);
 
     QStringList english;
+    QStringList named; // what a screen reader calls each control that takes the focus
+    std::pair<int, int> selected;
+    std::pair<int, int> run;
     QString offeredIn;
     QString offeredName;
     QTimer::singleShot(0, [&] {
@@ -441,6 +445,16 @@ void ReadingTest::theSaveDialogShowsOnlyThai()
         QTRY_COMPARE(details->model()->rowCount(details->rootIndex()), 2);
         QTRY_VERIFY(
             !details->model()->index(0, 2, details->rootIndex()).data().toString().isEmpty());
+        for (const QWidget* control : dialog->findChildren<QWidget*>())
+            if (control->isVisibleTo(dialog) && control->focusPolicy() & Qt::TabFocus)
+                named << QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))
+                             ->text(QAccessible::Name);
+        // A screen reader reads the offered name as one run of text: all of it selected.
+        QAccessibleTextInterface* fileName =
+            QAccessible::queryAccessibleInterface(dialog->findChild<QLineEdit*>(u"fileNameEdit"_qs))
+                ->textInterface();
+        fileName->selection(0, &selected.first, &selected.second);
+        fileName->attributes(selected.second - 1, &run.first, &run.second);
         for (const QString& text : ShownTexts(*dialog)) {
             const QString words = QString(text).remove(accessKey).remove(png);
             if (!names.contains(text) && words.contains(latin))
@@ -451,6 +465,10 @@ void ReadingTest::theSaveDialogShowsOnlyThai()
     QCOMPARE(offeredIn, folder.absolutePath());
     QCOMPARE(offeredName, u"คำทำนาย-ราหู.png"_qs);
     QVERIFY2(english.isEmpty(), qPrintable(english.join(u" | ")));
+    QVERIFY(named.size() >= 10);
+    QVERIFY2(!named.contains(QString()), qPrintable(named.join(u" | ")));
+    QCOMPARE(selected, std::pair(0, int(offeredName.size())));
+    QCOMPARE(run, selected);
 }
 
 // Answers the question the action asks with the button, and returns the question.

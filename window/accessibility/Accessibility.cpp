@@ -5,13 +5,13 @@
 #include "Announcer.h"
 #include "Horvane.h"
 #include "WindowLayout.h"
-#include "controls/TextBox.h"
 #include "wheel/WheelMark.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,10 +40,11 @@ template <QAccessible::Role role> QAccessibleInterface* WithRole(QWidget* widget
 
 // By the classes themselves, not their names, so that renaming one cannot silently drop its
 // interface. The toolkit asks this program before itself, so these win over its own
-// interfaces; the most derived class that has one here wins. The window has no push buttons
-// but the toolkit's own.
+// interfaces; the most derived class that has one here wins, in the save dialog as in the
+// window.
 const std::array<Provider, 6> Providers = {{
-    {&TextBox::staticMetaObject, Create<AccessibleTextBox>},
+    // the window's text boxes, and the save dialog's file name
+    {&QLineEdit::staticMetaObject, Create<AccessibleTextBox>},
     {&QComboBox::staticMetaObject, Create<AccessibleComboBox>},
     {&QPushButton::staticMetaObject, Create<AccessibleButton>},
     {&Horvane::staticMetaObject, WithRole<QAccessible::Window>},

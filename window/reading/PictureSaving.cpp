@@ -34,12 +34,15 @@ constexpr auto ReadOnly = u"ที่เก็บข้อมูลนี้อ�
 constexpr auto NoPermission = u"ไม่มีสิทธิ์เขียนในโฟลเดอร์นี้";
 constexpr auto WriteFailed = u"เขียนไฟล์ไม่สำเร็จ";
 
-// Names for a screen reader of the controls of Qt's own dialog that have none of their own
-// (Qt's object names).
-constexpr std::array<std::pair<const char*, const char16_t*>, 3> ControlNames = {{
+// Names for a screen reader of the controls of Qt's own dialog that have none of their own,
+// and of the labels it reads them by, without their colons and access keys (Qt's object names).
+constexpr std::array<std::pair<const char*, const char16_t*>, 6> ControlNames = {{
     {"lookInCombo", u"บันทึกใน"},
+    {"lookInLabel", u"บันทึกใน"},
     {"fileNameEdit", u"ชื่อไฟล์"},
+    {"fileNameLabel", u"ชื่อไฟล์"},
     {"fileTypeCombo", u"ชนิดไฟล์"},
+    {"fileTypeLabel", u"ชนิดไฟล์"},
 }};
 
 // The file that writing to the path changes: a link is followed, as far as it leads.
