@@ -467,6 +467,7 @@ void ReadingTest::theSaveDialogShowsOnlyThai()
     QVERIFY2(english.isEmpty(), qPrintable(english.join(u" | ")));
     QVERIFY(named.size() >= 10);
     QVERIFY2(!named.contains(QString()), qPrintable(named.join(u" | ")));
+    QVERIFY2(named.filter(latin).isEmpty(), qPrintable(named.join(u" | ")));
     QCOMPARE(selected, std::pair(0, int(offeredName.size())));
     QCOMPARE(run, selected);
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -126,8 +127,11 @@ QString AccessibleButton::text(QAccessible::Text type) const
     if (type == QAccessible::Accelerator)
         return button()->shortcut().toString();
     QString text = QAccessibleWidget::text(type);
+    // Without the access key, which is the shortcut: the toolkit's Thai texts, such as the
+    // save dialog's, bracket a Latin one, "บันทึก(&S)", and the bracket goes too.
+    static const QRegularExpression bracketedKey(QStringLiteral("\\(&.\\)"));
     if (text.isEmpty() && type == QAccessible::Name)
-        text = button()->text().remove(u'&');
+        text = button()->text().remove(bracketedKey).remove(u'&');
     return text;
 }
 
