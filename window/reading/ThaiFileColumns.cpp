@@ -7,14 +7,6 @@
 
 namespace {
 
-enum Column
-{
-    Name,
-    Size,
-    Type,
-    DateModified
-}; // QFileSystemModel's
-
 constexpr auto Bytes = u"%1 ไบต์";
 constexpr auto File = u"ไฟล์";
 constexpr auto FileOfType = u"ไฟล์ %1";
