@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -22,6 +23,7 @@ namespace {
 constexpr auto SaveTitle = u"บันทึกรูปภาพ";
 constexpr auto PngFilter = u"รูปภาพ PNG (*.png)";
 constexpr auto LookIn = u"บันทึกใน:";
+constexpr auto QuestionIconName = u"คำถาม"; // for a screen reader
 constexpr auto ReplaceQuestion = u"มีไฟล์ %1 อยู่แล้ว ต้องการบันทึกรูปภาพทับไฟล์นี้หรือไม่ครับ";
 constexpr auto SaveFailed = u"บันทึกรูปภาพลงไฟล์ %1 ไม่ได้ เพราะ%2 กรุณาเลือกที่อื่นแล้วลองอีกครั้งครับ";
 
@@ -81,6 +83,8 @@ bool MayReplace(QWidget* parent, const QFileInfo& file)
         QString::fromUtf16(ReplaceQuestion).arg(QDir::toNativeSeparators(file.filePath())),
         QMessageBox::Yes | QMessageBox::No, parent);
     question.setDefaultButton(QMessageBox::No);
+    if (auto* icon = question.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(QString::fromUtf16(QuestionIconName));
     return question.exec() == QMessageBox::Yes;
 }
 
