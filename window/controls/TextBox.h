@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// A class of its own so that assistive technology gets this program's accessible interface for
-// it (AccessibleTextBox), which the accessibility factory picks by its class; and so that the
-// age box draws its own border, the same under every widget style.
+// A class of its own so that the age box draws its own border, the same under every widget
+// style. Assistive technology gets this program's accessible interface for it
+// (AccessibleTextBox), as for every line edit.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
