@@ -107,9 +107,19 @@ class Session:
                                '/org/freedesktop/DBus', 'org.freedesktop.DBus.NameHasOwner',
                                'string:' + name], capture_output=True, text=True).stdout.endswith('true\n')
 
+    @staticmethod
+    def holds(condition):
+        # A window that closes while the tree is walked takes its objects with it mid-walk:
+        # that is a state in passing, asked again.
+        from gi.repository import GLib
+        try:
+            return condition()
+        except GLib.GError:
+            return False
+
     def wait_for(self, condition, what, seconds=30):
         deadline = time.monotonic() + seconds
-        while not condition():
+        while not self.holds(condition):
             if self.program and self.program.poll() is not None:
                 raise RuntimeError('the program ended while waiting for ' + what)
             if time.monotonic() > deadline:
