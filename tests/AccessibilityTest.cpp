@@ -57,6 +57,8 @@ private slots:
     void theMenuFromTheKeyboardHasAnItemActiveOrSaysWhyNot();
     void textIsNeverCutInsideACharacter_data();
     void textIsNeverCutInsideACharacter();
+    void aComboBoxShowsItsValueAsText_data();
+    void aComboBoxShowsItsValueAsText();
 
 private:
     QAccessibleInterface* accessible(const char* name) const
@@ -302,6 +304,27 @@ void AccessibilityTest::textIsNeverCutInsideACharacter()
     box->setText(text);
     interface->editableTextInterface()->deleteText(offset, offset + 1);
     QCOMPARE(box->text(), afterDeletingOne);
+}
+
+// A screen reader reads a combo box's value as its text, asked the way the bus asks: all of it,
+// by its length. The save dialog's boxes have no edit line.
+void AccessibilityTest::aComboBoxShowsItsValueAsText_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("the sex box") << true;
+    QTest::newRow("a box without an edit line") << false;
+}
+
+void AccessibilityTest::aComboBoxShowsItsValueAsText()
+{
+    QFETCH(bool, editable);
+    QComboBox box;
+    box.addItems({u"รูปภาพ PNG (*.png)"_qs, u"ชาย"_qs});
+    auto* shown = editable ? control<QComboBox>("Combo1") : &box;
+    shown->setCurrentIndex(shown->findText(u"ชาย"_qs));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(shown)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), u"ชาย"_qs);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -92,13 +92,70 @@ void AccessibleComboBox::doAction(const QString& actionName)
         comboBox()->showPopup();
 }
 
-// The edit line's own text interface answers for the box.
+// The edit line's own text interface answers for an editable box, the box itself for one
+// without an edit line.
 void* AccessibleComboBox::interface_cast(QAccessible::InterfaceType type)
 {
-    QAccessibleInterface* line = comboBox()->lineEdit() ? child(1) : nullptr;
-    if (type == QAccessible::TextInterface && line)
-        return line->textInterface();
-    return QAccessibleWidget::interface_cast(type);
+    if (type != QAccessible::TextInterface)
+        return QAccessibleWidget::interface_cast(type);
+    if (comboBox()->lineEdit())
+        return child(1)->textInterface();
+    return static_cast<QAccessibleTextInterface*>(this);
+}
+
+void AccessibleComboBox::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+}
+
+int AccessibleComboBox::selectionCount() const
+{
+    return 0;
+}
+
+void AccessibleComboBox::addSelection(int, int) {}
+
+void AccessibleComboBox::removeSelection(int) {}
+
+void AccessibleComboBox::setSelection(int, int, int) {}
+
+int AccessibleComboBox::cursorPosition() const
+{
+    return 0;
+}
+
+void AccessibleComboBox::setCursorPosition(int) {}
+
+QString AccessibleComboBox::text(int startOffset, int endOffset) const
+{
+    const QString shown = comboBox()->currentText();
+    startOffset = qBound(0, startOffset, int(shown.size()));
+    endOffset =
+        endOffset < 0 ? int(shown.size()) : qBound(startOffset, endOffset, int(shown.size()));
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int AccessibleComboBox::characterCount() const
+{
+    return int(comboBox()->currentText().size());
+}
+
+QRect AccessibleComboBox::characterRect(int) const
+{
+    return {};
+}
+
+int AccessibleComboBox::offsetAtPoint(const QPoint&) const
+{
+    return -1;
+}
+
+void AccessibleComboBox::scrollToSubstring(int, int) {}
+
+QString AccessibleComboBox::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = offset;
+    return {};
 }
 
 AccessibleWheelMark::AccessibleWheelMark(QWidget* mark)
