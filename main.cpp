@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 #include "StandardStreams.h"
-#include "StartUp.h"
+#include "startup/StartUp.h"
 #include "WindowStart.h"
 
 #include <QApplication>

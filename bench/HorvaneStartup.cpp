@@ -1,6 +1,6 @@
 // The program's own start, the one main.cpp runs, with a probe that reports its first frame.
 #include "FirstFrame.h"
-#include "StartUp.h"
+#include "startup/StartUp.h"
 
 #include <QApplication>
 

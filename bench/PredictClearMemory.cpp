@@ -8,7 +8,7 @@
 //   predict_clear cycles=N first_bytes=X last_bytes=X bytes_per_cycle=X
 #include "DrivenWindow.h"
 #include "Horvane.h"
-#include "StartUp.h"
+#include "startup/StartUp.h"
 
 #include <QApplication>
 #include <QTest>

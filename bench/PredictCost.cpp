@@ -8,7 +8,7 @@
 //   predict runs=N median_us=X p95_us=X mean_us=X max_us=X
 #include "DrivenWindow.h"
 #include "Horvane.h"
-#include "StartUp.h"
+#include "startup/StartUp.h"
 
 #include <QApplication>
 #include <QEvent>

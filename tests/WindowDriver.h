@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Horvane.h"
-#include "StartUp.h"
+#include "startup/StartUp.h"
 
 #include <QApplication>
 #include <QComboBox>
