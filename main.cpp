@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "StandardStreams.h"
-#include "startup/StartUp.h"
 #include "WindowStart.h"
+#include "startup/StartUp.h"
 
 #include <QApplication>
 

@@ -24,7 +24,7 @@ struct SeenWarning
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
-    QString face; // the font family its text is drawn in
+    QString face;   // the font family its text is drawn in
     QString button; // the OK button's caption
 };
 
@@ -81,8 +81,11 @@ protected:
         QObject::connect(&closer, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                seen = SeenWarning{box->text(), box->windowTitle(), box->icon(),
-                                   int(box->buttons().size()), QFontInfo(text->font()).family(),
+                seen = SeenWarning{box->text(),
+                                   box->windowTitle(),
+                                   box->icon(),
+                                   int(box->buttons().size()),
+                                   QFontInfo(text->font()).family(),
                                    box->button(QMessageBox::Ok)->text()};
                 box->button(QMessageBox::Ok)->click();
             }
