@@ -82,9 +82,13 @@ QWidget* Create(const Control& control, QWidget* window, const TitleOutline::Kno
         combo->setInsertPolicy(QComboBox::NoInsert);
         // Its frame and arrow are the style's to draw: one style for it under every desktop
         // style keeps it as the window was designed, beside the controls that draw their own.
-        QStyle* frame = QStyleFactory::create(QStringLiteral("Fusion"));
-        frame->setParent(combo);
-        combo->setStyle(frame);
+        // Where the desktop's style is that one already, as on a bare X display, it is kept.
+        const QString designed = QStringLiteral("fusion");
+        if (combo->style()->name().compare(designed, Qt::CaseInsensitive) != 0) {
+            QStyle* frame = QStyleFactory::create(designed);
+            frame->setParent(combo);
+            combo->setStyle(frame);
+        }
         widget = combo;
         break;
     }
