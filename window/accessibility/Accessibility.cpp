@@ -1,7 +1,10 @@
 #include "Accessibility.h"
 
-#include "AccessibleControls.h"
+#include "AccessibleButton.h"
+#include "AccessibleComboBox.h"
+#include "AccessibleMenuItem.h"
 #include "AccessibleTextBox.h"
+#include "AccessibleWheelMark.h"
 #include "Announcer.h"
 #include "Horvane.h"
 #include "WindowLayout.h"
