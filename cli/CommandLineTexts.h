@@ -30,9 +30,6 @@ inline constexpr QStringView Version = u"horvane (%1) %2\n"
                                        u"โปรแกรมนี้เป็นซอฟต์แวร์เสรี ท่านแก้ไขและแจกจ่ายต่อได้\n"
                                        u"โดยไม่มีการรับประกันใด ๆ เท่าที่กฎหมายยอมให้";
 
-// A line of the wheel's table. %1: the sex, %2: its ages in the cell, lowest first.
-inline constexpr QStringView WheelAges = u"%1 อายุ %2";
-
 // The usage errors, each followed by the pointer to the help. %1, %2: options as typed.
 inline constexpr QStringView UnknownOption = u"horvane: ไม่รู้จักตัวเลือก \"%1\"";
 inline constexpr QStringView MissingValue = u"horvane: ตัวเลือก \"%1\" ต้องมีค่าตามมา";

@@ -1,7 +1,7 @@
 #include "WheelTable.h"
 
 #include "CellJson.h"
-#include "CommandLineTexts.h"
+#include "CellSummary.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,21 +25,13 @@ QString Text(std::u16string_view text)
     return QStringView(text).toString();
 }
 
-QString AgesLine(Cell cell, Sex sex)
-{
-    QStringList ages;
-    for (const int age : AgesIn(cell, sex))
-        ages << QString::number(age);
-    return CommandLineTexts::WheelAges.arg(QStringView(SexText(sex)), ages.join(u", "));
-}
-
 QString WheelText()
 {
     QStringList blocks;
     for (const Cell cell : WheelOrder) {
         QStringList block{Text(CellName(cell))};
         for (const Sex sex : Sexes)
-            block << AgesLine(cell, sex);
+            block << CellSummary::AgesLine(cell, sex);
         block << Text(PredictionText(cell));
         blocks << block.join(u'\n');
     }

@@ -372,7 +372,7 @@ void CommandLineTest::wheelTextHasABlockForEachCell()
             for (int age = 1; age <= 120; ++age)
                 if (CellFor(sex, age) == row.cell)
                     ages << QString::number(age);
-            expected << word + u" อายุ "_s + ages.join(u", "_s);
+            expected << word + u" อายุ "_s + ages.join(u", "_s) + u" ปี"_s;
         }
         expected << QStringView(Texts::Prediction[row.prediction]).toString();
         QCOMPARE(blocks[i].split(u'\n'), expected);

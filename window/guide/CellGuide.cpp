@@ -5,7 +5,7 @@
 #include "QtText.h"
 #include "WindowLayout.h"
 #include "controls/ControlFactory.h"
-#include "reading/CellSummary.h"
+#include "CellSummary.h"
 
 #include <QAccessible>
 #include <QLabel>

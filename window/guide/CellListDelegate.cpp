@@ -4,7 +4,7 @@
 #include "QtText.h"
 #include "ThaiFonts.h"
 #include "WindowLayout.h"
-#include "reading/CellSummary.h"
+#include "CellSummary.h"
 
 #include <QListView>
 #include <QPainter>

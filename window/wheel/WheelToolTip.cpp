@@ -2,7 +2,7 @@
 
 #include "QtText.h"
 #include "WheelPicture.h"
-#include "reading/CellSummary.h"
+#include "CellSummary.h"
 
 #include <QHelpEvent>
 #include <QLabel>

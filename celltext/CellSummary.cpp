@@ -1,7 +1,5 @@
 #include "CellSummary.h"
 
-#include "QtText.h"
-
 #include <QStringList>
 
 using namespace FortuneWheel;
@@ -34,7 +32,7 @@ QString AgesLine(Cell cell, Sex sex)
     QStringList ages;
     for (int age : AgesIn(cell, sex))
         ages.append(QString::number(age));
-    return QStringLiteral("%1 อายุ %2 ปี").arg(ToQString(SexText(sex)), ages.join(u", "));
+    return QStringLiteral("%1 อายุ %2 ปี").arg(QStringView(SexText(sex)), ages.join(u", "));
 }
 
 QString FirstSaying(Cell cell)
@@ -44,7 +42,7 @@ QString FirstSaying(Cell cell)
 
 QString Prediction(Cell cell)
 {
-    return ToQString(PredictionText(cell)).trimmed();
+    return QStringView(PredictionText(cell)).toString().trimmed();
 }
 
 } // namespace CellSummary

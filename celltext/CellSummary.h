@@ -1,6 +1,6 @@
-// What the window tells of any one cell besides its name and prediction: the ages of each sex
-// that fall in it this year, and the first saying of its prediction, for the wheel's tooltips
-// and the guide to the twelve cells.
+// What the program tells of any one cell besides its name: the ages of each sex that fall in
+// it this year, the first saying of its prediction and the prediction as read, for the wheel's
+// tooltips, the guide to the twelve cells, the copied reading and `horvane --wheel`.
 #pragma once
 
 #include "FortuneWheel.h"
