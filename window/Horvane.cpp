@@ -7,6 +7,7 @@
 #include "accessibility/Accessibility.h"
 #include "accessibility/Announcer.h"
 #include "controls/ControlFactory.h"
+#include "guide/CellGuide.h"
 #include "reading/ReadingMenu.h"
 #include "wheel/PrebuiltPictures.h"
 #include "wheel/WheelMark.h"
@@ -59,6 +60,7 @@ Horvane::Horvane(QWidget* parent)
     new WheelToolTip(Find<QLabel>("Image1"));
     readingMenu = new ReadingMenu(this, *this, {Label4, Find<QLabel>("Image1")});
     connect(readingMenu, &ReadingMenu::Announcement, announcer, &Announcer::Announce);
+    connect(readingMenu, &ReadingMenu::GuideAsked, this, &Horvane::OpenGuide);
 
     connect(Find<QPushButton>("Command1"), &QPushButton::clicked, this, &Horvane::Command1Click);
     connect(Find<QPushButton>("Command2"), &QPushButton::clicked, this, &Horvane::Command2Click);
@@ -172,6 +174,17 @@ void Horvane::ShowReading(const std::optional<Prediction>& reading)
 {
     wheelMark->Show(reading ? std::optional(reading->cell) : std::nullopt);
     readingMenu->SetReading(reading);
+    // A closed guide chooses the cell when it opens: choosing it now would have a screen
+    // reader read out a list nobody sees.
+    if (guide && guide->isVisible() && reading)
+        guide->Choose(reading->cell);
+}
+
+void Horvane::OpenGuide(std::optional<FortuneWheel::Cell> cell)
+{
+    if (!guide)
+        guide = new CellGuide(this);
+    guide->Open(cell);
 }
 
 void Horvane::Command3Click()

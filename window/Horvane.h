@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class Announcer;
+class CellGuide;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -43,6 +44,7 @@ private:
     void Command2Click();
     void Command3Click();
     void ShowReading(const std::optional<Prediction>& reading);
+    void OpenGuide(std::optional<FortuneWheel::Cell> cell);
     void FocusToFix(Input input);
 
     template <typename Widget> Widget* Find(const char* name) const;
@@ -53,7 +55,8 @@ private:
     WheelMark* wheelMark = nullptr;
     ReadingMenu* readingMenu = nullptr;
     Announcer* announcer = nullptr;
-    QPoint layoutOffset; // of the controls from their designed places
+    CellGuide* guide = nullptr; // made when first opened
+    QPoint layoutOffset;        // of the controls from their designed places
     PredictCommand predict{*this};
     ToolkitTexts toolkitTexts; // installed while the window lives
 };

@@ -3,7 +3,6 @@
 #include "PictureSaving.h"
 #include "PredictMessages.h"
 #include "QtText.h"
-#include "guide/CellGuide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,10 +94,6 @@ void ReadingMenu::SetReading(std::optional<Prediction> shown)
     reading = std::move(shown);
     for (QAction* action : readingItems)
         action->setEnabled(reading.has_value());
-    // A closed guide chooses the cell when it opens: choosing it now would have a screen
-    // reader read out a list nobody sees.
-    if (guide && guide->isVisible() && reading)
-        guide->Choose(reading->cell);
     noReadingYet->setVisible(!reading);
 }
 
@@ -166,9 +161,7 @@ void ReadingMenu::SavePicture()
 
 void ReadingMenu::OpenGuide()
 {
-    if (!guide)
-        guide = new CellGuide(window);
-    guide->Open(reading ? std::optional(reading->cell) : std::nullopt);
+    emit GuideAsked(reading ? std::optional(reading->cell) : std::nullopt);
 }
 
 // The window as the user sees it, at the screen's pixel density.

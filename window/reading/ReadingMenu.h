@@ -1,4 +1,4 @@
-// The reading's context menu: copy its text, copy or save a picture of the window, open the
+// The reading's context menu: copy its text, copy or save a picture of the window, ask for the
 // guide to the twelve cells. A right-click on one of the given areas opens it, and so do the
 // menu key and Shift+F10 anywhere in the window; its items keep their shortcuts while it is
 // closed.
@@ -15,7 +15,6 @@
 #include <initializer_list>
 #include <optional>
 
-class CellGuide;
 class QAction;
 class QMenu;
 class QWidget;
@@ -27,12 +26,14 @@ class ReadingMenu : public QObject
 public:
     ReadingMenu(QWidget* window, PredictView& view, std::initializer_list<QWidget*> areas);
 
-    // The items act on this reading; with none they are disabled, all but the guide, which then
-    // shows the reading's cell.
+    // The items act on this reading; with none they are disabled, all but the guide's.
     void SetReading(std::optional<Prediction> shown);
 
     // What the user should hear once an item has done its work: the copy or the save.
     Q_SIGNAL void Announcement(const QString& text);
+
+    // The guide's item was chosen, while the reading's cell, if any, was this one.
+    Q_SIGNAL void GuideAsked(std::optional<FortuneWheel::Cell> readingCell);
 
     // Asks where to save the picture, offering the suggested path; empty when the user
     // declines. The desktop's file dialog, unless a test sets another.
@@ -58,6 +59,4 @@ private:
     QList<QAction*> readingItems;
     QAction* noReadingYet; // says why the reading's items are disabled, while they are
     QMenu* menu = nullptr; // built when first opened
-    // Built when first opened, as the menu is.
-    CellGuide* guide = nullptr;
 };
