@@ -12,6 +12,6 @@ int main(int argc, char* argv[])
         return *status;
     // While the application opens the display, two threads load what the window's first text
     // would otherwise load on this thread: fontconfig's set-up and libthai's dictionary. They
-    // are joined before the window is made (window/StartUpWarmUp.h).
+    // are joined before the window is made (window/startup/StartUpWarmUp.h).
     return RunWindow([&] { return OpenWindowSystem([&] { return QApplication(argc, argv); }); });
 }
