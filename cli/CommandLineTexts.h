@@ -49,6 +49,14 @@ inline constexpr QStringView NoDisplay = u"ไม่มีจอแสดงผ�
 inline constexpr QStringView DisplayUnusable = u"ใช้จอแสดงผลไม่ได้";
 // %1: the setting, as NAME=value.
 inline constexpr QStringView ScaleUnusable = u"ตั้งขนาดการแสดงผลไว้ที่ %1 ซึ่งต้องเป็นตัวเลขตั้งแต่ 0.1 ถึง 20";
+// %1: the platform's name, such as linuxfb.
+inline constexpr QStringView NoScreen = u"ระบบหน้าต่าง %1 ไม่พบจอแสดงผล";
+// The settings multiplied together, with the screen's own factor. %1: the screen's name in
+// quotes after a space, where it has one, %2: the factor; ScaleSetBy follows it where the
+// environment sets any. %1: the settings, as NAME=value.
+inline constexpr QStringView ScreenScaleUnusable =
+    u"ขนาดการแสดงผลบนจอ%1 รวมกันเป็น %2 เท่า ซึ่งต้องอยู่ตั้งแต่ 0.1 ถึง 20 เท่า";
+inline constexpr QStringView ScaleSetBy = u" (ตั้งไว้ด้วย %1)";
 
 // %1: why, from the list below, or nothing.
 inline constexpr QStringView NotWritten = u"horvane: เขียนผลลงช่องส่งออกมาตรฐาน (stdout) ไม่ได้%1";

@@ -5,7 +5,10 @@
 #include "ExitStatus.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cmath>
@@ -59,14 +62,48 @@ std::optional<QString> ImpossibleScaleSetting()
     return std::nullopt;
 }
 
+// The settings of the environment that make up the factor the window is drawn at, as
+// "NAME=value" each; the platform's own DPI makes up the rest.
+QString ScaleSettings()
+{
+    QStringList settings;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        if (qEnvironmentVariableIsSet(name))
+            settings << QString::fromLatin1(name) + u'=' + qEnvironmentVariable(name);
+    return settings.join(u' ');
+}
+
+void RefuseWindow(const QString& why)
+{
+    PrintError(CommandLineTexts::NoWindow.arg(why));
+    std::_Exit(ExitStatus::Failure);
+}
+
 } // namespace
+
+void RefuseUnusableScreens()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        RefuseWindow(CommandLineTexts::NoScreen.arg(QGuiApplication::platformName()));
+    for (const QScreen* screen : screens) {
+        const double factor = screen->devicePixelRatio();
+        if (UsableScale(factor))
+            continue;
+        const QString name =
+            screen->name().isEmpty() ? QString() : QStringLiteral(" \"") + screen->name() + u'"';
+        QString why =
+            CommandLineTexts::ScreenScaleUnusable.arg(name, QString::number(factor, 'g', 4));
+        if (const QString settings = ScaleSettings(); !settings.isEmpty())
+            why += CommandLineTexts::ScaleSetBy.arg(settings);
+        RefuseWindow(why);
+    }
+}
 
 void RefuseImpossibleScale()
 {
-    if (const std::optional<QString> setting = ImpossibleScaleSetting()) {
-        PrintError(CommandLineTexts::NoWindow.arg(CommandLineTexts::ScaleUnusable.arg(*setting)));
-        std::_Exit(ExitStatus::Failure);
-    }
+    if (const std::optional<QString> setting = ImpossibleScaleSetting())
+        RefuseWindow(CommandLineTexts::ScaleUnusable.arg(*setting));
 }
 
 ExplainWindowFailure::ExplainWindowFailure()

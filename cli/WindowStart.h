@@ -8,6 +8,13 @@
 // word. This says so in Thai and ends the program with status 1 before any window is made.
 void RefuseImpossibleScale();
 
+// Once the window system is open: the window needs a screen, and the factor it is really drawn
+// at on each screen (QT_SCALE_FACTOR times the screen's factor from QT_SCREEN_SCALE_FACTORS, or
+// the one the platform works out from its DPI, as QScreen::devicePixelRatio() gives it) must
+// keep the window visible and within what the window system can make. Otherwise says so in
+// Thai and ends the program with status 1, before any window is made.
+void RefuseUnusableScreens();
+
 class ExplainWindowFailure
 {
 public:
@@ -17,10 +24,19 @@ public:
     ExplainWindowFailure& operator=(const ExplainWindowFailure&) = delete;
 };
 
-// Returns what makeApplication constructs, the program's QApplication.
+// Checks the screens when it goes, that is once the application it stands before is made.
+struct RefuseUnusableScreensOnceOpen
+{
+    ~RefuseUnusableScreensOnceOpen() { RefuseUnusableScreens(); }
+};
+
+// Returns what makeApplication constructs, the program's QApplication. The application can be
+// neither copied nor moved, so the check after it is made is a guard's, whose end comes after
+// the returned application is made and before the caller goes on.
 template <typename MakeApplication> auto OpenWindowSystem(MakeApplication makeApplication)
 {
     RefuseImpossibleScale();
+    const RefuseUnusableScreensOnceOpen checkScreens;
     const ExplainWindowFailure explain;
     return makeApplication();
 }

@@ -115,6 +115,8 @@ private slots:
     void noWindowIsToldInOneThaiLine();
     void anImpossibleScaleIsToldInOneThaiLine_data();
     void anImpossibleScaleIsToldInOneThaiLine();
+    void aScreenTheWindowCannotUseIsToldInOneThaiLine_data();
+    void aScreenTheWindowCannotUseIsToldInOneThaiLine();
 };
 
 void CommandLineTest::predictsOrWarns_data()
@@ -454,6 +456,47 @@ void CommandLineTest::anImpossibleScaleIsToldInOneThaiLine()
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(outcome.out, QString());
     QVERIFY2(outcome.err.endsWith(line), qPrintable(outcome.err));
+}
+
+void CommandLineTest::aScreenTheWindowCannotUseIsToldInOneThaiLine_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("why");
+
+    const auto factor = [](const char* times, const char* settings) {
+        return u"ขนาดการแสดงผลบนจอ รวมกันเป็น "_s + QString::fromLatin1(times) +
+               u" เท่า ซึ่งต้องอยู่ตั้งแต่ 0.1 ถึง 20 เท่า (ตั้งไว้ด้วย "_s + QString::fromLatin1(settings) + u')';
+    };
+    QTest::newRow("no screen") << QStringList{u"QT_QPA_PLATFORM=linuxfb:fb=/nonexistent"_s}
+                               << u"ระบบหน้าต่าง linuxfb ไม่พบจอแสดงผล"_s;
+    // Each usable alone, not together: a window of a few pixels, or one larger than X allows.
+    QTest::newRow("two small factors")
+        << QStringList{u"QT_SCALE_FACTOR=0.1"_s, u"QT_SCREEN_SCALE_FACTORS=0.1"_s}
+        << factor("0.01", "QT_SCALE_FACTOR=0.1 QT_SCREEN_SCALE_FACTORS=0.1");
+    QTest::newRow("two large factors")
+        << QStringList{u"QT_SCALE_FACTOR=20"_s, u"QT_SCREEN_SCALE_FACTORS=20"_s}
+        << factor("400", "QT_SCALE_FACTOR=20 QT_SCREEN_SCALE_FACTORS=20");
+    QTest::newRow("just past the largest")
+        << QStringList{u"QT_SCALE_FACTOR=5"_s, u"QT_SCREEN_SCALE_FACTORS=4.5"_s}
+        << factor("22.5", "QT_SCALE_FACTOR=5 QT_SCREEN_SCALE_FACTORS=4.5");
+}
+
+void CommandLineTest::aScreenTheWindowCannotUseIsToldInOneThaiLine()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, why);
+
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    for (const QString& setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    const Outcome outcome = RunHorvane({}, environment);
+    QVERIFY2(outcome.exitStatus == QProcess::NormalExit, "ended by a signal: a crash");
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.endsWith(u"horvane: เปิดหน้าต่างของโปรแกรมไม่ได้ เพราะ"_s + why +
+                                  u" ใช้ --sex และ --age เพื่อทำนายโดยไม่เปิดหน้าต่าง\n"_s),
+             qPrintable(outcome.err));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

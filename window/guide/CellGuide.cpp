@@ -91,10 +91,16 @@ CellGuide::CellGuide(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
     PlaceOver(mainWindow);
 }
 
-// Over the main window where the screen has room, and never beyond the screen's edges.
+// Over the main window where the screen has room, and never beyond the screen's edges. Where
+// the window system has taken every screen away, the guide keeps its designed size.
 void CellGuide::PlaceOver(QWidget* mainWindow)
 {
-    const QRect available = mainWindow->screen()->availableGeometry();
+    const QScreen* screen = mainWindow->screen();
+    if (!screen) {
+        resize(Designed);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
     const QSize size = WindowLayout::FitWithin(available, Designed);
     resize(size);
     const QPoint centred =
