@@ -4,9 +4,9 @@
 #include "QtText.h"
 #include "ThaiFonts.h"
 #include "WindowLayout.h"
-#include "accessibility/Accessibility.h"
 #include "accessibility/Announcer.h"
 #include "controls/ControlFactory.h"
+#include "controls/MessageBoxes.h"
 #include "guide/CellGuide.h"
 #include "reading/ReadingMenu.h"
 #include "wheel/PrebuiltPictures.h"
@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -58,7 +57,7 @@ Horvane::Horvane(QWidget* parent)
     announcer = new Announcer(this);
     wheelMark = new WheelMark(Find<QLabel>("Image1"));
     new WheelToolTip(Find<QLabel>("Image1"));
-    readingMenu = new ReadingMenu(this, *this, {Label4, Find<QLabel>("Image1")});
+    readingMenu = new ReadingMenu(this, {Label4, Find<QLabel>("Image1")});
     connect(readingMenu, &ReadingMenu::Announcement, announcer, &Announcer::Announce);
     connect(readingMenu, &ReadingMenu::GuideAsked, this, &Horvane::OpenGuide);
 
@@ -204,10 +203,7 @@ std::u16string Horvane::ReadAgeText() const
 
 void Horvane::ShowWarning(std::u16string_view message, std::u16string_view title)
 {
-    QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(message), QMessageBox::Ok,
-                    this);
-    Accessibility::DescribeWarning(box);
-    box.exec();
+    MessageBoxes::Warn(this, ToQString(message), ToQString(title));
 }
 
 void Horvane::SetResultColour(FortuneWheel::Colour colour)

@@ -1,13 +1,12 @@
 #include "PictureSaving.h"
 
 #include "ThaiFileColumns.h"
+#include "controls/MessageBoxes.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
-#include <QLabel>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -23,7 +22,6 @@ namespace {
 constexpr auto SaveTitle = u"บันทึกรูปภาพ";
 constexpr auto PngFilter = u"รูปภาพ PNG (*.png)";
 constexpr auto LookIn = u"บันทึกใน:";
-constexpr auto QuestionIconName = u"คำถาม"; // for a screen reader
 constexpr auto ReplaceQuestion = u"มีไฟล์ %1 อยู่แล้ว ต้องการบันทึกรูปภาพทับไฟล์นี้หรือไม่ครับ";
 constexpr auto SaveFailed = u"บันทึกรูปภาพลงไฟล์ %1 ไม่ได้ เพราะ%2 กรุณาเลือกที่อื่นแล้วลองอีกครั้งครับ";
 
@@ -78,14 +76,9 @@ const char16_t* WhyNotWritten(const QFileInfo& file, QFileDevice::FileError erro
 
 bool MayReplace(QWidget* parent, const QFileInfo& file)
 {
-    QMessageBox question(
-        QMessageBox::Question, QString::fromUtf16(SaveTitle),
-        QString::fromUtf16(ReplaceQuestion).arg(QDir::toNativeSeparators(file.filePath())),
-        QMessageBox::Yes | QMessageBox::No, parent);
-    question.setDefaultButton(QMessageBox::No);
-    if (auto* icon = question.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-        icon->setAccessibleName(QString::fromUtf16(QuestionIconName));
-    return question.exec() == QMessageBox::Yes;
+    return MessageBoxes::Ask(
+        parent, QString::fromUtf16(ReplaceQuestion).arg(QDir::toNativeSeparators(file.filePath())),
+        QString::fromUtf16(SaveTitle));
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "ReadingMenu.h"
 
 #include "PictureSaving.h"
-#include "PredictMessages.h"
-#include "QtText.h"
+#include "controls/MessageBoxes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,8 +36,8 @@ constexpr auto PictureSaved = u"บันทึกรูปภาพแล้ว
 
 } // namespace
 
-ReadingMenu::ReadingMenu(QWidget* window, PredictView& view, std::initializer_list<QWidget*> areas)
-    : QObject(window), window(window), view(view),
+ReadingMenu::ReadingMenu(QWidget* window, std::initializer_list<QWidget*> areas)
+    : QObject(window), window(window),
       noReadingYet(new QAction(QString::fromUtf16(NoReadingYet), this))
 {
     noReadingYet->setEnabled(false);
@@ -156,7 +155,7 @@ void ReadingMenu::SavePicture()
     if (result.status == PictureSaving::Result::Saved)
         emit Announcement(QString::fromUtf16(PictureSaved).arg(QFileInfo(path).fileName()));
     else
-        view.ShowWarning(ToU16(result.warning), PredictMessages::Title);
+        MessageBoxes::Warn(window, result.warning);
 }
 
 void ReadingMenu::OpenGuide()

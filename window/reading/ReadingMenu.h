@@ -4,7 +4,6 @@
 // closed.
 #pragma once
 
-#include "PredictView.h"
 #include "Reading.h"
 
 #include <QList>
@@ -24,7 +23,7 @@ class ReadingMenu : public QObject
     Q_OBJECT
 
 public:
-    ReadingMenu(QWidget* window, PredictView& view, std::initializer_list<QWidget*> areas);
+    ReadingMenu(QWidget* window, std::initializer_list<QWidget*> areas);
 
     // The items act on this reading; with none they are disabled, all but the guide's.
     void SetReading(std::optional<Prediction> shown);
@@ -52,7 +51,6 @@ private:
     QImage WindowPicture() const;
 
     QWidget* window;
-    PredictView& view;
     std::optional<Prediction> reading;
     std::array<QAction*, 4> items{};
     // Those of the items that need a reading.
