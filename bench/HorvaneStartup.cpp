@@ -10,5 +10,5 @@ int main(int argc, char* argv[])
 {
     std::optional<FirstFrame::Probe> probe;
     return RunWindow([&] { return QApplication(argc, argv); },
-                     [&](Horvane& window) { probe.emplace(window); });
+                     [&](QWidget& window) { probe.emplace(window); });
 }

@@ -108,10 +108,8 @@ struct Accessible
 
 extern const std::array<Accessible, 7> AccessibleTexts;
 
-// What a screen reader says once Clear has emptied the window, and what it calls the icon of
-// a warning.
+// What a screen reader says once Clear has emptied the window.
 inline constexpr auto ClearedAnnouncement = u"ลบข้อมูลแล้ว";
-inline constexpr auto WarningIconName = u"คำเตือน";
 
 // Each caption names the input beside it.
 inline constexpr std::array<std::pair<const char*, const char*>, 2> Buddies = {{

@@ -6,17 +6,12 @@
 #include "AccessibleTextBox.h"
 #include "AccessibleWheelMark.h"
 #include "Announcer.h"
-#include "Horvane.h"
-#include "WindowLayout.h"
-#include "wheel/WheelMark.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 
@@ -44,16 +39,8 @@ template <QAccessible::Role role> QAccessibleInterface* WithRole(QWidget* widget
 // By the classes themselves, not their names, so that renaming one cannot silently drop its
 // interface. The toolkit asks this program before itself, so these win over its own
 // interfaces; the most derived class that has one here wins, in the save dialog as in the
-// window.
-const std::array<Provider, 6> Providers = {{
-    // the window's text boxes, and the save dialog's file name
-    {&QLineEdit::staticMetaObject, Create<AccessibleTextBox>},
-    {&QComboBox::staticMetaObject, Create<AccessibleComboBox>},
-    {&QPushButton::staticMetaObject, Create<AccessibleButton>},
-    {&Horvane::staticMetaObject, WithRole<QAccessible::Window>},
-    {&Announcer::staticMetaObject, WithRole<QAccessible::Notification>},
-    {&WheelMark::staticMetaObject, Create<AccessibleWheelMark>},
-}};
+// window. Filled in once, by Install.
+std::array<Provider, 6> Providers;
 
 QAccessibleInterface* ForWidget(QWidget* widget)
 {
@@ -88,19 +75,22 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 
 } // namespace
 
-void Install()
+void Install(const OwnWidgets& own)
 {
-    static const bool installed = [] {
+    static const bool installed = [&own] {
+        Providers = {{
+            // the window's text boxes, and the save dialog's file name
+            {&QLineEdit::staticMetaObject, Create<AccessibleTextBox>},
+            {&QComboBox::staticMetaObject, Create<AccessibleComboBox>},
+            {&QPushButton::staticMetaObject, Create<AccessibleButton>},
+            {&Announcer::staticMetaObject, WithRole<QAccessible::Notification>},
+            {own.window, WithRole<QAccessible::Window>},
+            {own.wheelMark, Create<AccessibleWheelMark>},
+        }};
         QAccessible::installFactory(Factory);
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-void DescribeWarning(QMessageBox& box)
-{
-    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-        icon->setAccessibleName(QString::fromUtf16(WindowLayout::WarningIconName));
 }
 
 } // namespace Accessibility

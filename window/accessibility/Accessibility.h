@@ -1,14 +1,19 @@
 // The accessible interfaces this program gives its own controls, in place of the toolkit's.
 #pragma once
 
-class QMessageBox;
+struct QMetaObject;
 
 namespace Accessibility {
 
-// Installs them, once, for every control asked about after the call.
-void Install();
+// The program's own widget classes that the factory describes, handed in by whoever starts the
+// program: the factory knows widget classes, not the window that uses them.
+struct OwnWidgets
+{
+    const QMetaObject* window;    // a window to a screen reader
+    const QMetaObject* wheelMark; // shown whenever the picture under it is (AccessibleWheelMark)
+};
 
-// Names the warning's icon, which the toolkit leaves nameless.
-void DescribeWarning(QMessageBox& box);
+// Installs them, once, for every control asked about after the call.
+void Install(const OwnWidgets& own);
 
 } // namespace Accessibility

@@ -1,15 +1,27 @@
 #include "StartUp.h"
 
+#include "Horvane.h"
 #include "ThaiFonts.h"
 #include "WindowLayout.h"
 #include "accessibility/Accessibility.h"
+#include "wheel/WheelMark.h"
 
 void SetUpApplication()
 {
     // Lets the desktop match the window to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(HORVANE_APP_ID));
-    Accessibility::Install();
+    Accessibility::Install({&Horvane::staticMetaObject, &WheelMark::staticMetaObject});
     ThaiFonts::UseBundledFaces();
     QApplication::setFont(WindowLayout::ToQFont(WindowLayout::ToolkitFont));
     QApplication::setPalette(WindowLayout::ToolkitPalette());
+}
+
+int ShowWindowAndRun(const std::function<void(QWidget& window)>& beforeShowing)
+{
+    SetUpApplication();
+    Horvane window;
+    if (beforeShowing)
+        beforeShowing(window);
+    window.show();
+    return QApplication::exec();
 }

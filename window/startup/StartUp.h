@@ -2,10 +2,11 @@
 // that main.cpp and the start-up benchmark both run.
 #pragma once
 
-#include "Horvane.h"
 #include "StartUpWarmUp.h"
 
 #include <QApplication>
+
+#include <functional>
 
 // Sets what the application gives every widget it makes and tells the desktop: our accessible
 // interfaces, the bundled faces, the design's toolkit font and light palette, and the name of
@@ -15,20 +16,19 @@
 // desktop's font.
 void SetUpApplication();
 
+// Sets up the application, makes the window, hands it to beforeShowing, if any, and shows it;
+// then runs the event loop and returns its exit status.
+int ShowWindowAndRun(const std::function<void(QWidget& window)>& beforeShowing);
+
 // Opens the window system with openApplication, which returns the program's QApplication, while
-// the warm-up threads load fontconfig and libthai's dictionary beside it; waits for them; sets
-// up the application; makes the window, hands it to beforeShowing and shows it; then runs the
-// event loop and returns its exit status.
-template <typename OpenApplication, typename BeforeShowing = void (*)(Horvane&)>
-int RunWindow(
-    OpenApplication openApplication, BeforeShowing beforeShowing = [](Horvane&) {})
+// the warm-up threads load fontconfig and libthai's dictionary beside it; waits for them; then
+// shows the window and runs the event loop as ShowWindowAndRun does.
+template <typename OpenApplication>
+int RunWindow(OpenApplication openApplication,
+              const std::function<void(QWidget& window)>& beforeShowing = {})
 {
     StartUpWarmUp warmUp;
     QApplication app = openApplication();
     warmUp.Finish();
-    SetUpApplication();
-    Horvane window;
-    beforeShowing(window);
-    window.show();
-    return app.exec();
+    return ShowWindowAndRun(beforeShowing);
 }
