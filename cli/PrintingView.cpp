@@ -1,7 +1,6 @@
 #include "PrintingView.h"
 
 #include "CellJson.h"
-#include "ExitStatus.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,10 +15,13 @@ PrintingView::PrintingView(std::u16string sexText, std::u16string ageText, Outpu
 int PrintingView::Predict()
 {
     predict.Run();
-    const auto* found = std::get_if<Prediction>(&*predict.LastOutcome());
-    if (!found)
-        return ExitStatus::Failure;
-    return PrintResult(*found) ? ExitStatus::Success : ExitStatus::Failure;
+    return status;
+}
+
+void PrintingView::Conclude(const PredictOutcome& outcome)
+{
+    const auto* found = std::get_if<Prediction>(&outcome);
+    status = found && PrintResult(*found) ? ExitStatus::Success : ExitStatus::Failure;
 }
 
 // The title only names the message box; the terminal gets the message as the window shows it.

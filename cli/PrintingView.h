@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Console.h"
+#include "ExitStatus.h"
 #include "OutputFormat.h"
 #include "PredictCommand.h"
 #include "PredictView.h"
@@ -26,6 +27,8 @@ public:
     void SetResultText(std::u16string_view text) override { resultText = text; }
 
 private:
+    // Prints a prediction found and sets the exit status.
+    void Conclude(const PredictOutcome& outcome);
     // Returns whether the whole result was written.
     bool PrintResult(const Prediction& found) const;
 
@@ -34,5 +37,6 @@ private:
     const OutputFormat format;
     const Terminal terminal;
     std::u16string resultText;
-    PredictCommand predict{*this};
+    int status = ExitStatus::Failure;
+    PredictCommand predict{*this, [this](const PredictOutcome& outcome) { Conclude(outcome); }};
 };

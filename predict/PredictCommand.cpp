@@ -6,12 +6,16 @@
 
 using namespace FortuneWheel;
 
-// The outcome is known before the warning shows: whoever reads it while the box is open, as
-// a screen reader may, learns this Predict's and not the last one's.
+void PredictCommand::Tell(const PredictOutcome& outcome) const
+{
+    if (told)
+        told(outcome);
+}
+
 void PredictCommand::Warn(Warning warning, std::u16string_view message)
 {
-    Outcome = warning;
     view.ShowWarning(message, PredictMessages::Title);
+    Tell(warning);
 }
 
 void PredictCommand::Run()
@@ -58,7 +62,7 @@ void PredictCommand::Run()
     }
 
     House = CellName(*cell);
-    Outcome = Prediction{*sex, int(*Age), *cell};
     view.SetResultColour(CellColour(*cell));
     view.SetResultText(ResultText(*cell));
+    Tell(Prediction{*sex, int(*Age), *cell});
 }

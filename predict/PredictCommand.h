@@ -4,14 +4,23 @@
 #include "PredictOutcome.h"
 #include "PredictView.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class PredictCommand
 {
 public:
-    explicit PredictCommand(PredictView& view) : view(view) {}
+    // Told what each Predict came to, once the view has shown it: after the warning is
+    // dismissed, or after the result is written.
+    using OutcomeTold = std::function<void(const PredictOutcome& outcome)>;
+
+    explicit PredictCommand(PredictView& view, OutcomeTold told = {})
+        : view(view), told(std::move(told))
+    {
+    }
 
     // Checks both inputs, warns and stops on the first fault, else writes the year's cell
     // into the result area in its colour.
@@ -20,15 +29,13 @@ public:
     // The name of the last cell found since start-up, or empty.
     std::u16string_view LastHouse() const { return House; }
 
-    // What the last Run came to; none before the first.
-    const std::optional<PredictOutcome>& LastOutcome() const { return Outcome; }
-
 private:
     void Warn(Warning warning, std::u16string_view message);
+    void Tell(const PredictOutcome& outcome) const;
 
     PredictView& view;
+    const OutcomeTold told;
     std::u16string MissingFields;
     std::optional<double> Age;
     std::u16string House;
-    std::optional<PredictOutcome> Outcome;
 };

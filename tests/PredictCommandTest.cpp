@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace FortuneWheel;
 namespace Texts = DesignTexts;
@@ -15,11 +16,13 @@ class PredictCommandTest : public ::testing::Test
 {
 protected:
     RecordingView view;
-    PredictCommand command{view};
+    std::vector<PredictOutcome> told;
+    PredictCommand command{view, [this](const PredictOutcome& outcome) { told.push_back(outcome); }};
 
     void Predict(std::u16string sex, std::u16string age)
     {
         view.Forget();
+        told.clear();
         view.Type(std::move(sex), std::move(age));
         command.Run();
     }
@@ -153,11 +156,10 @@ TEST_F(PredictCommandTest, AnEmptyInputIsReportedBeforeTheAgeIsRead)
     ExpectOnlyWarning(Texts::SexMissing);
 }
 
-// The outcome the window, the reading and the command line act on: what was found, for whom,
-// or which warning was shown, and so which box needs putting right.
+// The outcome the window, the reading and the command line act on, told once a Predict: what
+// was found, for whom, or which warning was shown, and so which box needs putting right.
 TEST_F(PredictCommandTest, TellsWhatEachPredictCameTo)
 {
-    EXPECT_EQ(command.LastOutcome(), std::nullopt);
     struct Row
     {
         std::u16string_view sex;
@@ -179,9 +181,9 @@ TEST_F(PredictCommandTest, TellsWhatEachPredictCameTo)
     for (std::size_t row = 0; row < std::size(rows); ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
         Predict(std::u16string(rows[row].sex), std::u16string(rows[row].age));
-        ASSERT_TRUE(command.LastOutcome().has_value());
-        EXPECT_EQ(*command.LastOutcome(), rows[row].outcome);
-        if (const auto* warning = std::get_if<Warning>(&*command.LastOutcome())) {
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], rows[row].outcome);
+        if (const auto* warning = std::get_if<Warning>(&told[0])) {
             EXPECT_EQ(InputToFix(*warning), rows[row].toFix);
         }
     }

@@ -144,13 +144,19 @@ void Horvane::EmptyInputs()
 void Horvane::Command1Click()
 {
     predict.Run();
-    if (const auto* found = std::get_if<Prediction>(&*predict.LastOutcome()))
-        ShowReading(*found);
-    else if (const auto* warning = std::get_if<Warning>(&*predict.LastOutcome()))
-        FocusToFix(InputToFix(*warning));
 }
 
-// Once the warning is dismissed the user types into the box it names, over a wrong age.
+// A prediction marks its cell and becomes the reading; a warning, once dismissed, sends the
+// user to the box it names.
+void Horvane::FollowUp(const PredictOutcome& outcome)
+{
+    if (const auto* found = std::get_if<Prediction>(&outcome))
+        ShowReading(*found);
+    else
+        FocusToFix(InputToFix(std::get<Warning>(outcome)));
+}
+
+// The user types into the box the warning names, over a wrong age.
 void Horvane::FocusToFix(Input input)
 {
     if (input == Input::Sex) {

@@ -5,7 +5,6 @@
 #include "PredictCommand.h"
 #include "PredictView.h"
 #include "ToolkitTexts.h"
-#include "reading/Reading.h"
 
 #include <QWidget>
 
@@ -41,6 +40,7 @@ private:
     void Load();
     void EmptyInputs();
     void Command1Click();
+    void FollowUp(const PredictOutcome& outcome);
     void Command2Click();
     void Command3Click();
     void ShowReading(const std::optional<Prediction>& reading);
@@ -57,6 +57,6 @@ private:
     Announcer* announcer = nullptr;
     CellGuide* guide = nullptr; // made when first opened
     QPoint layoutOffset;        // of the controls from their designed places
-    PredictCommand predict{*this};
+    PredictCommand predict{*this, [this](const PredictOutcome& outcome) { FollowUp(outcome); }};
     ToolkitTexts toolkitTexts; // installed while the window lives
 };
