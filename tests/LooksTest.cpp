@@ -473,11 +473,12 @@ void LooksTest::resultsWrapWithoutTheToolkitsThaiBreaks()
     };
     for (int n = 0; n < CellCount; ++n) {
         const QString text = ToQString(ResultText(static_cast<Cell>(n)));
-        const QString wrappable = ThaiFonts::Wrappable(text, false);
+        const QString wrappable = ThaiFonts::WithThaiWordBreaks(text);
         QVERIFY2(widestPiece(wrappable) <= width,
                  qPrintable(ToQString(CellName(static_cast<Cell>(n)))));
         QCOMPARE(QString(wrappable).remove(QChar(0x200B)), text);
-        QCOMPARE(ThaiFonts::Wrappable(text, true), text);
+        if (ThaiFonts::ToolkitBreaksThai())
+            QCOMPARE(ThaiFonts::Wrappable(text), text);
     }
     QVERIFY(widestPiece(ToQString(ResultText(Cell::ManInStocks))) > width);
 }

@@ -219,6 +219,6 @@ void Horvane::SetResultColour(FortuneWheel::Colour colour)
 
 void Horvane::SetResultText(std::u16string_view text)
 {
-    Label4->setText(ThaiFonts::Wrappable(ToQString(text), ThaiFonts::ToolkitBreaksThai()));
+    Label4->setText(ThaiFonts::Wrappable(ToQString(text)));
     announcer->Announce(ToQString(text));
 }

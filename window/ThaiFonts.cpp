@@ -174,10 +174,13 @@ bool ToolkitBreaksThai()
     return breaks;
 }
 
-QString Wrappable(const QString& text, bool toolkitBreaksThai)
+QString Wrappable(const QString& text)
 {
-    if (toolkitBreaksThai)
-        return text;
+    return ToolkitBreaksThai() ? text : WithThaiWordBreaks(text);
+}
+
+QString WithThaiWordBreaks(const QString& text)
+{
     constexpr QChar ZeroWidthSpace(0x200B);
     QString result;
     result.reserve(text.size() * 2);

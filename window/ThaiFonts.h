@@ -21,10 +21,14 @@ void UseBundledFaces();
 // one Latin face of no greater line height.
 QFont DesignFont(const QString& family, double points, bool bold);
 
-// Inserts break opportunities between Thai letters when the toolkit cannot find Thai word
-// boundaries itself (libthai missing), so long Thai lines still wrap instead of running off.
-QString Wrappable(const QString& text, bool toolkitBreaksThai);
+// The text as the window shows it: where the toolkit cannot find Thai word boundaries itself
+// (libthai missing), with the breaks of WithThaiWordBreaks, so long Thai lines still wrap
+// instead of running off.
+QString Wrappable(const QString& text);
 bool ToolkitBreaksThai();
+
+// The text with a break opportunity (a zero-width space) before each Thai word.
+QString WithThaiWordBreaks(const QString& text);
 
 // Where a line of the text may break, as the window wraps it: from 0 to the text's length.
 QList<qsizetype> LineBreaks(const QString& text);

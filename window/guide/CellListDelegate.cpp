@@ -76,7 +76,7 @@ const CellListDelegate::Laid& CellListDelegate::LaidOut(Cell cell) const
         cellLaid.parts.push_back(part(CellSummary::AgesLine(cell, sex), agesFont, white,
                                       sex == Sexes.front() ? PartGap : 0));
     cellLaid.parts.push_back(
-        part(ThaiFonts::Wrappable(CellSummary::Prediction(cell), ThaiFonts::ToolkitBreaksThai()),
+        part(ThaiFonts::Wrappable(CellSummary::Prediction(cell)),
              predictionFont, colour, PartGap));
     const int textWidth = std::max(1, width - 2 * Padding);
     int top = Padding;
