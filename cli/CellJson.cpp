@@ -11,7 +11,8 @@ QJsonObject CellJson(Cell cell)
         {QStringLiteral("cell"), QStringView(CellName(cell)).toString()},
         {QStringLiteral("colour"),
          QString::asprintf("#%02x%02x%02x", colour.red, colour.green, colour.blue)},
-        {QStringLiteral("prediction"), QStringView(PredictionText(cell)).toString()},
+        // Without the five spaces that indent it in the window.
+        {QStringLiteral("prediction"), QStringView(PredictionText(cell)).trimmed().toString()},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "CommandLineTexts.h"
 #include "Console.h"
 #include "ExitStatus.h"
+#include "FortuneWheel.h"
 #include "PrintingView.h"
 #include "WheelTable.h"
 
@@ -10,6 +11,8 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,10 +52,18 @@ std::vector<Option> Options()
     };
 }
 
-// An option's name as the user types it: "-v", "--version".
-QString Spelled(const QString& name)
+// An option's name as the user typed it among the arguments: "-v", "--version", "--v"; the
+// whole argument where it names no option at all, as "--=" does.
+QString Spelled(const QString& name, const QStringList& arguments)
 {
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    const QString asLong = QStringLiteral("--") + name;
+    for (const QString& argument : arguments.sliced(1)) {
+        if (argument == QStringLiteral("--"))
+            break;
+        if (argument == asLong || argument.startsWith(asLong + u'='))
+            return name.isEmpty() ? argument : asLong;
+    }
+    return QStringLiteral("-") + name;
 }
 
 int UsageError(const QString& fault)
@@ -62,15 +73,17 @@ int UsageError(const QString& fault)
     return ExitStatus::UsageError;
 }
 
-int Printed(QStringView answer)
+int Printed(QStringView answer, OutputFormat format = OutputFormat::Text)
 {
-    return PrintOut(answer) ? ExitStatus::Success : ExitStatus::Failure;
+    return PrintOut(answer, format) ? ExitStatus::Success : ExitStatus::Failure;
 }
 
 class OptionsFound
 {
 public:
-    OptionsFound(const QCommandLineParser& parser, const std::vector<Option>& options)
+    OptionsFound(const QCommandLineParser& parser, const std::vector<Option>& options,
+                 const QStringList& arguments)
+        : arguments(arguments)
     {
         for (const QString& name : parser.optionNames())
             found.push_back(
@@ -80,22 +93,22 @@ public:
     }
 
     // Why the parser refused the arguments, in Thai.
-    QString Refusal(const QCommandLineParser& parser, const QStringList& arguments) const
+    QString Refusal(const QCommandLineParser& parser) const
     {
         if (!parser.unknownOptionNames().isEmpty())
             return CommandLineTexts::UnknownOption.arg(
-                Spelled(parser.unknownOptionNames().first()));
+                Spelled(parser.unknownOptionNames().first(), arguments));
         for (const Found& each : found) {
             const bool takesValue = !each.option->option.valueName().isEmpty();
             // The parser takes the next argument as the value, so only the last one lacks it.
             if (takesValue && parser.values(each.option->option).size() < Count(each.option))
-                return CommandLineTexts::MissingValue.arg(Spelled(each.name));
-            const QString withValue = Spelled(each.name) + u'=';
+                return CommandLineTexts::MissingValue.arg(Spelled(each.name, arguments));
+            const QString withValue = Spelled(each.name, arguments) + u'=';
             if (!takesValue &&
                 std::any_of(arguments.begin(), arguments.end(), [&](const QString& argument) {
                     return argument.startsWith(withValue);
                 }))
-                return CommandLineTexts::UnexpectedValue.arg(Spelled(each.name));
+                return CommandLineTexts::UnexpectedValue.arg(Spelled(each.name, arguments));
         }
         return CommandLineTexts::BadOption.toString();
     }
@@ -106,10 +119,10 @@ public:
         for (auto later = found.begin(); later != found.end(); ++later)
             for (auto earlier = found.begin(); earlier != later; ++earlier) {
                 if (earlier->option == later->option)
-                    return CommandLineTexts::RepeatedOption.arg(Spelled(later->name));
+                    return CommandLineTexts::RepeatedOption.arg(Spelled(later->name, arguments));
                 if (!(earlier->option->answers & later->option->answers))
-                    return CommandLineTexts::ConflictingOptions.arg(Spelled(earlier->name),
-                                                                    Spelled(later->name));
+                    return CommandLineTexts::ConflictingOptions.arg(
+                        Spelled(earlier->name, arguments), Spelled(later->name, arguments));
             }
         return {};
     }
@@ -138,8 +151,22 @@ private:
                              [option](const Found& each) { return each.option == option; });
     }
 
+    const QStringList& arguments;
     std::vector<Found> found;
 };
+
+// Where Thai cannot be typed, as in a C locale, a sex may be given in the Latin letters the
+// English manual writes it in there; anything else goes to the Predict command as given.
+std::u16string SexGiven(const QString& value)
+{
+    using namespace FortuneWheel;
+    const QStringView word = QStringView(value).trimmed();
+    for (const auto& [latin, sex] :
+         {std::pair{u"chai", Sex::Male}, std::pair{u"ying", Sex::Female}})
+        if (word == QStringView(latin))
+            return std::u16string(SexText(sex));
+    return value.toStdU16String();
+}
 
 QString VersionText()
 {
@@ -158,10 +185,14 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
         parser.addOption(option.option);
 
     const QStringList arguments = ProgramArguments(argc, argv);
+    if (const QString charset = CharsetWithoutThai(); arguments.size() > 1 && !charset.isEmpty()) {
+        PrintError(CommandLineTexts::NoThaiCharset.arg(charset));
+        return ExitStatus::Failure;
+    }
     const bool parsed = parser.parse(arguments);
-    const OptionsFound found(parser, options);
+    const OptionsFound found(parser, options, arguments);
     if (!parsed)
-        return UsageError(found.Refusal(parser, arguments));
+        return UsageError(found.Refusal(parser));
     if (!parser.positionalArguments().isEmpty())
         return UsageError(CommandLineTexts::NotAnOption.arg(parser.positionalArguments().first()));
     if (const QString conflict = found.Conflict(); !conflict.isEmpty())
@@ -177,11 +208,11 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
     case Answer::Version:
         return Printed(VersionText());
     case Answer::Wheel:
-        return Printed(WheelTable(format));
+        return Printed(WheelTable(format), format);
     default: // a prediction; --json alone asks for one with both inputs missing
         break;
     }
-    PrintingView view(parser.value(QStringLiteral("sex")).toStdU16String(),
+    PrintingView view(SexGiven(parser.value(QStringLiteral("sex"))),
                       parser.value(QStringLiteral("age")).toStdU16String(), format);
     return view.Predict();
 }

@@ -14,7 +14,7 @@ inline constexpr QStringView Help =
     u"มี --wheel: พิมพ์วงล้อทั้ง 12 ช่อง พร้อมอายุที่ตกแต่ละช่องในปีนี้และคำทำนาย\n"
     u"\n"
     u"ตัวเลือก:\n"
-    u"  --sex ชาย|หญิง    เพศ\n"
+    u"  --sex ชาย|หญิง    เพศ (ที่พิมพ์อักษรไทยไม่ได้ ใช้ chai|ying ก็ได้)\n"
     u"  --age อายุ        อายุเป็นปี ตั้งแต่ 1 ถึง 120\n"
     u"  --wheel          พิมพ์ทุกช่องของวงล้อ ใช้กับ --sex หรือ --age ไม่ได้\n"
     u"  --json           พิมพ์ผลเป็น JSON สำหรับโปรแกรมอื่น: ออบเจกต์หนึ่งตัว หรืออาร์เรย์ของ 12 ช่องเมื่อใช้กับ --wheel\n"
@@ -30,6 +30,9 @@ inline constexpr QStringView Version = u"horvane (%1) %2\n"
                                        u"โปรแกรมนี้เป็นซอฟต์แวร์เสรี ท่านแก้ไขและแจกจ่ายต่อได้\n"
                                        u"โดยไม่มีการรับประกันใด ๆ เท่าที่กฎหมายยอมให้";
 
+// A warning of the Predict command, %1, as the program's other messages begin.
+inline constexpr QStringView Warning = u"horvane: %1";
+
 // The usage errors, each followed by the pointer to the help. %1, %2: options as typed.
 inline constexpr QStringView UnknownOption = u"horvane: ไม่รู้จักตัวเลือก \"%1\"";
 inline constexpr QStringView MissingValue = u"horvane: ตัวเลือก \"%1\" ต้องมีค่าตามมา";
@@ -41,6 +44,12 @@ inline constexpr QStringView ConflictingOptions = u"horvane: ใช้ \"%1\" �
 inline constexpr QStringView NotAnOption =
     u"horvane: ไม่รู้จัก \"%1\" ให้ใส่เพศด้วย --sex และอายุด้วย --age";
 inline constexpr QStringView TryHelp = u"ดูวิธีใช้ทั้งหมดด้วย \"horvane --help\"";
+
+// In a locale whose character set has no Thai letters, the only line written is in English,
+// which any character set holds. %1: the character set.
+inline constexpr QStringView NoThaiCharset =
+    u"horvane: the locale's character set, %1, has no Thai letters; use a UTF-8 or TIS-620 "
+    u"locale, such as LC_ALL=C.UTF-8";
 
 // %1: why, from the list below.
 inline constexpr QStringView NoWindow =
@@ -62,6 +71,7 @@ inline constexpr QStringView ScaleSetBy = u" (ตั้งไว้ด้วย 
 inline constexpr QStringView NotWritten = u"horvane: เขียนผลลงช่องส่งออกมาตรฐาน (stdout) ไม่ได้%1";
 inline constexpr QStringView NoSpaceLeft = u" เพราะที่เก็บข้อมูลเต็ม";
 inline constexpr QStringView OutputClosed = u" เพราะช่องนี้ถูกปิดไว้";
+inline constexpr QStringView OutputReadOnly = u" เพราะช่องนี้เปิดไว้ให้อ่านได้อย่างเดียว";
 inline constexpr QStringView ReaderGone = u" เพราะโปรแกรมที่รับผลเลิกอ่านไปแล้ว";
 
 } // namespace CommandLineTexts

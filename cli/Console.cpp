@@ -1,6 +1,7 @@
 #include "Console.h"
 
 #include "CommandLineTexts.h"
+#include "StandardStreams.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +12,12 @@
 #include <shellapi.h>
 #else
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
+#include <optional>
+
+#include <iconv.h>
+#include <langinfo.h>
 #endif
 
 namespace {
@@ -96,7 +102,13 @@ QStringList ProgramArguments(int /*argc*/, char* /*argv*/[])
     return result;
 }
 
-bool PrintOut(QStringView line)
+// A console takes UTF-16 and a file UTF-8: both have Thai letters.
+QString CharsetWithoutThai()
+{
+    return {};
+}
+
+bool PrintOut(QStringView line, OutputFormat /*format*/)
 {
     return PrintLine(STD_OUTPUT_HANDLE, line) || ReportNotWritten(WriteFault());
 }
@@ -110,10 +122,51 @@ void PrintError(QStringView line)
 
 namespace {
 
-// Returns whether the whole line was written; errno says why not.
-bool PrintLine(std::FILE* stream, QStringView line)
+// The character set of the user's locale, in which the arguments come and the lines must go;
+// none for UTF-8, and for the plain ASCII of a C or POSIX locale, in which Qt too takes UTF-8.
+const QByteArray& LocaleCharset()
 {
-    const QByteArray bytes = line.toUtf8() + '\n';
+    static const QByteArray charset = [] {
+        std::setlocale(LC_CTYPE, "");
+        const QByteArray name = nl_langinfo(CODESET);
+        return name == "UTF-8" || name == "ANSI_X3.4-1968" ? QByteArray() : name;
+    }();
+    return charset;
+}
+
+// The bytes in another character set, if every character has its place there.
+std::optional<QByteArray> Converted(const QByteArray& bytes, const char* to, const char* from)
+{
+    const iconv_t converter = iconv_open(to, from);
+    if (converter == iconv_t(-1))
+        return std::nullopt;
+    QByteArray converted(bytes.size() * 4 + 16, Qt::Uninitialized);
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    char* out = converted.data();
+    size_t outLeft = size_t(converted.size());
+    const bool whole = iconv(converter, &in, &inLeft, &out, &outLeft) != size_t(-1) &&
+                       iconv(converter, nullptr, nullptr, &out, &outLeft) != size_t(-1);
+    iconv_close(converter);
+    if (!whole)
+        return std::nullopt;
+    converted.truncate(converted.size() - qsizetype(outLeft));
+    return converted;
+}
+
+// The line as the locale writes it, or in UTF-8.
+QByteArray Encoded(QStringView line, OutputFormat format)
+{
+    const QByteArray utf8 = line.toUtf8();
+    if (LocaleCharset().isEmpty() || format == OutputFormat::Json)
+        return utf8;
+    return Converted(utf8, LocaleCharset().constData(), "UTF-8").value_or(utf8);
+}
+
+// Returns whether the whole line was written; errno says why not.
+bool PrintLine(std::FILE* stream, QStringView line, OutputFormat format = OutputFormat::Text)
+{
+    const QByteArray bytes = Encoded(line, format) + '\n';
     const bool buffered =
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
     return std::fflush(stream) == 0 && buffered;
@@ -127,7 +180,8 @@ QStringView WriteFault()
     case EDQUOT:
         return CommandLineTexts::NoSpaceLeft;
     case EBADF:
-        return CommandLineTexts::OutputClosed;
+        return StandardOutputWasClosed() ? CommandLineTexts::OutputClosed
+                                         : CommandLineTexts::OutputReadOnly;
     case EPIPE:
         return CommandLineTexts::ReaderGone;
     default:
@@ -140,14 +194,26 @@ QStringView WriteFault()
 QStringList ProgramArguments(int argc, char* argv[])
 {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray given(argv[i]);
+        const std::optional<QByteArray> utf8 =
+            LocaleCharset().isEmpty() ? given : Converted(given, "UTF-8", LocaleCharset());
+        arguments << QString::fromUtf8(utf8.value_or(given));
+    }
     return arguments;
 }
 
-bool PrintOut(QStringView line)
+QString CharsetWithoutThai()
 {
-    return PrintLine(stdout, line) || ReportNotWritten(WriteFault());
+    if (LocaleCharset().isEmpty() || Converted(QByteArrayLiteral("\xe0\xb8\x81"), // ก
+                                               LocaleCharset().constData(), "UTF-8"))
+        return {};
+    return QString::fromLatin1(LocaleCharset());
+}
+
+bool PrintOut(QStringView line, OutputFormat format)
+{
+    return PrintLine(stdout, line, format) || ReportNotWritten(WriteFault());
 }
 
 void PrintError(QStringView line)

@@ -3,7 +3,8 @@
 
 namespace ExitStatus {
 inline constexpr int Success = 0;
-// The Predict command gave a warning, or no window could be opened.
+// The Predict command gave a warning, the answer could not be written, or no window could be
+// opened.
 inline constexpr int Failure = 1;
 inline constexpr int UsageError = 2;
 } // namespace ExitStatus

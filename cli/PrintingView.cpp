@@ -1,6 +1,7 @@
 #include "PrintingView.h"
 
 #include "CellJson.h"
+#include "CommandLineTexts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,18 +25,19 @@ void PrintingView::Conclude(const PredictOutcome& outcome)
     status = found && PrintResult(*found) ? ExitStatus::Success : ExitStatus::Failure;
 }
 
-// The title only names the message box; the terminal gets the message as the window shows it.
+// The title only names the message box. The box pads its message with spaces, which on a
+// terminal would only push it off the program's name.
 void PrintingView::ShowWarning(std::u16string_view message, std::u16string_view /*title*/)
 {
-    terminal.error(message);
+    terminal.error(CommandLineTexts::Warning.arg(QStringView(message).trimmed()));
 }
 
 bool PrintingView::PrintResult(const Prediction& found) const
 {
     if (format == OutputFormat::Text)
-        return terminal.out(resultText);
+        return terminal.out(resultText, format);
     QJsonObject result = CellJson(found.cell);
     result.insert(QStringLiteral("sex"), QStringView(FortuneWheel::SexText(found.sex)).toString());
     result.insert(QStringLiteral("age"), found.age);
-    return terminal.out(JsonLine(QJsonDocument(result)));
+    return terminal.out(JsonLine(QJsonDocument(result)), format);
 }

@@ -7,3 +7,7 @@
 // its use (standard input write-only, output and error read-only), so that reading or writing
 // it still fails as on a closed descriptor. Call it first, before anything opens a file.
 void OpenClosedStandardStreams();
+
+// Whether OpenClosedStandardStreams found standard output closed: what fails a write on it
+// then is a closed output, not one opened only for reading.
+bool StandardOutputWasClosed();

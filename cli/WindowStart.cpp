@@ -14,10 +14,21 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+
+// Qt's messages while it opens the window system, held back: when it gives up, its English
+// lines would only stand in front of the Thai one that says why.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> held;
 
 QStringView Cause()
 {
@@ -30,7 +41,7 @@ QStringView Cause()
 void Explain(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
-        previousHandler(type, context, message);
+        held.push_back({type, context.category, message});
         return;
     }
     // The fatal message itself only adds advice that does not help: reinstalling.
@@ -111,7 +122,13 @@ ExplainWindowFailure::ExplainWindowFailure()
     previousHandler = qInstallMessageHandler(Explain);
 }
 
+// The window system opened: what Qt said on the way is passed on as it would have been.
 ExplainWindowFailure::~ExplainWindowFailure()
 {
     qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : held)
+        previousHandler(message.type,
+                        QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                        message.text);
+    held.clear();
 }

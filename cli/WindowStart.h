@@ -1,6 +1,6 @@
 // Opening the window system. When Qt finds no display it aborts the program, leaves a core
 // dump and advises reinstalling it; this turns that into one line saying why, in Thai, and exit
-// status 1. Qt's own warnings before it gave up stay in front of that line as the technical cause.
+// status 1, without Qt's English warnings on the way there.
 #pragma once
 
 // Qt takes any number it reads in QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS, and one such as

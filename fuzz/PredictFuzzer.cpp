@@ -203,26 +203,29 @@ Outcome Predict(PredictCommand& command, RecordingView& view, const Request& req
 }
 
 // The one JSON line the command line prints for a result: the keys in order, nothing escaped
-// (no design text holds a quote, a backslash or a control character).
+// (no design text holds a quote, a backslash or a control character), the prediction without
+// the spaces that open it.
 std::u16string ExpectedJson(const Request& request, Cell cell)
 {
     const std::string age = ReadDecimal(request.age)->whole;
     const DesignTexts::CellTexts& texts = DesignTexts::Of(cell);
     return u"{\"age\":" + std::u16string(age.begin(), age.end()) + u",\"cell\":\"" +
            std::u16string(texts.name) + u"\",\"colour\":\"" + std::u16string(texts.colour) +
-           u"\",\"prediction\":\"" + std::u16string(DesignTexts::Prediction[texts.prediction]) +
-           u"\",\"sex\":\"" + Trimmed(request.sex) + u"\"}";
+           u"\",\"prediction\":\"" +
+           Trimmed(std::u16string(DesignTexts::Prediction[texts.prediction])) + u"\",\"sex\":\"" +
+           Trimmed(request.sex) + u"\"}";
 }
 
-// The same texts on the command line: the warning alone on standard error with status 1, or the
-// result alone on standard output, as text and as JSON, with status 0.
+// The same texts on the command line: the warning alone on standard error, trimmed and after
+// the program's name, with status 1, or the result alone on standard output, as text and as
+// JSON, with status 0.
 void ExpectPrinted(const Request& request, const Outcome& expected)
 {
     for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Json}) {
         std::vector<std::u16string> out;
         std::vector<std::u16string> error;
         const Terminal terminal{
-            [&out](QStringView line) {
+            [&out](QStringView line, OutputFormat) {
                 out.push_back(line.toString().toStdU16String());
                 return true;
             },
@@ -231,7 +234,8 @@ void ExpectPrinted(const Request& request, const Outcome& expected)
         const int status = view.Predict();
         if (!expected.cell) {
             Expect(status == 1 && out.empty(), "a warning prints no result and fails");
-            Expect(error == std::vector{expected.warning}, "the warning alone on standard error");
+            Expect(error == std::vector{u"horvane: " + Trimmed(expected.warning)},
+                   "the warning alone on standard error, without the box's padding");
             continue;
         }
         Expect(status == 0 && error.empty(), "a result prints no warning and succeeds");

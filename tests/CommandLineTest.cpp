@@ -6,9 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
-
-#include <map>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -45,6 +44,7 @@ enum class Output
     Closed,
     PipeNobodyReads,
     PipeNobodyReadsSigpipeIgnored,
+    ReadOnly,
 };
 
 // Runs in the child between fork and exec, so only async-signal-safe calls.
@@ -59,6 +59,9 @@ void SendOutput(Output output)
         return;
     case Output::Closed:
         close(STDOUT_FILENO);
+        return;
+    case Output::ReadOnly:
+        dup2(open("/dev/null", O_RDONLY), STDOUT_FILENO);
         return;
     case Output::PipeNobodyReadsSigpipeIgnored:
         signal(SIGPIPE, SIG_IGN);
@@ -92,6 +95,46 @@ QString Line(std::u16string_view text)
     return QStringView(text).toString() + u'\n';
 }
 
+// A design text without the spaces that pad it in the window.
+QString Trimmed(std::u16string_view text)
+{
+    return QStringView(text).trimmed().toString();
+}
+
+// A warning as the terminal shows it: after the program's name, as its other messages are.
+QString Warned(std::u16string_view warning)
+{
+    return u"horvane: "_s + Trimmed(warning) + u'\n';
+}
+
+// The ages of a sex in the cell, lowest first, as the wheel's walk puts them there.
+QStringList AgesOf(Cell cell, Sex sex)
+{
+    QStringList ages;
+    for (const int age : Texts::Ages(cell, sex))
+        ages << QString::number(age);
+    return ages;
+}
+
+// The text in TIS-620, the Thai national character set: ASCII as it is, and the Thai block
+// from U+0E01 on bytes 0xA1 onwards.
+QByteArray Tis620(const QString& text)
+{
+    QByteArray bytes;
+    for (const QChar c : text)
+        bytes += c.unicode() < 0x80 ? char(c.unicode()) : char(c.unicode() - 0x0E00 + 0xA0);
+    return bytes;
+}
+
+// The bytes as printf(1) escapes them, for a shell to pass on unchanged.
+QString Escaped(const QByteArray& bytes)
+{
+    QString escaped;
+    for (const char byte : bytes)
+        escaped += u"\\%1"_s.arg(uint(uchar(byte)), 3, 8, QChar(u'0'));
+    return escaped;
+}
+
 } // namespace
 
 class CommandLineTest : public QObject
@@ -117,6 +160,8 @@ private slots:
     void anImpossibleScaleIsToldInOneThaiLine();
     void aScreenTheWindowCannotUseIsToldInOneThaiLine_data();
     void aScreenTheWindowCannotUseIsToldInOneThaiLine();
+    void theLocalesCharsetIsReadAndWritten_data();
+    void theLocalesCharsetIsReadAndWritten();
 };
 
 void CommandLineTest::predictsOrWarns_data()
@@ -133,17 +178,23 @@ void CommandLineTest::predictsOrWarns_data()
         << QStringList{u"--sex= หญิง\t"_s, u"--age=๔๕"_s} << 0 << Line(Texts::Result(Cell::Palace))
         << none;
     QTest::newRow("age missing") << QStringList{u"--sex"_s, u"ชาย"_s} << 1 << none
-                                 << Line(Texts::AgeMissing);
+                                 << Warned(Texts::AgeMissing);
     QTest::newRow("sex empty") << QStringList{u"--sex="_s, u"--age"_s, u"30"_s} << 1 << none
-                               << Line(Texts::SexMissing);
+                               << Warned(Texts::SexMissing);
     QTest::newRow("json and nothing else")
-        << QStringList{u"--json"_s} << 1 << none << Line(Texts::BothMissing);
+        << QStringList{u"--json"_s} << 1 << none << Warned(Texts::BothMissing);
     QTest::newRow("age 121") << QStringList{u"--sex=ชาย"_s, u"--age=121"_s} << 1 << none
-                             << Line(Texts::AgeOutOfRange);
+                             << Warned(Texts::AgeOutOfRange);
     QTest::newRow("age 25.5") << QStringList{u"--sex=หญิง"_s, u"--age=25.5"_s} << 1 << none
-                              << Line(Texts::AgeNotWhole);
+                              << Warned(Texts::AgeNotWhole);
+    // As the English manual writes them where Thai cannot be typed.
+    QTest::newRow("man in Latin letters") << QStringList{u"--sex=chai"_s, u"--age=30"_s} << 0
+                                          << Line(Texts::Result(Cell::Rahu)) << none;
+    QTest::newRow("woman in Latin letters, a space after")
+        << QStringList{u"--sex"_s, u"ying "_s, u"--age"_s, u"2"_s} << 0
+        << Line(Texts::Result(Cell::NagaKing)) << none;
     QTest::newRow("sex in English")
-        << QStringList{u"--sex=male"_s, u"--age=30"_s} << 1 << none << Line(Texts::UnknownSex);
+        << QStringList{u"--sex=male"_s, u"--age=30"_s} << 1 << none << Warned(Texts::UnknownSex);
 }
 
 void CommandLineTest::predictsOrWarns()
@@ -177,7 +228,7 @@ void CommandLineTest::jsonGivesEachPartOfTheResult()
         {u"age"_s, 35},
         {u"cell"_s, QStringView(Texts::Name(Cell::SeveredNeck)).toString()},
         {u"colour"_s, u"#008000"_s},
-        {u"prediction"_s, QStringView(Texts::Prediction[2]).toString()},
+        {u"prediction"_s, Trimmed(Texts::Prediction[2])},
     };
     QCOMPARE(document.object(), expected);
 }
@@ -226,6 +277,8 @@ void CommandLineTest::anAnswerNotWrittenFails_data()
     } outputs[] = {
         {"into a full device", Output::FullDevice, notWritten + u"ที่เก็บข้อมูลเต็ม\n"_s},
         {"with standard output closed", Output::Closed, notWritten + u"ช่องนี้ถูกปิดไว้\n"_s},
+        {"with standard output open for reading", Output::ReadOnly,
+         notWritten + u"ช่องนี้เปิดไว้ให้อ่านได้อย่างเดียว\n"_s},
         {"into a pipe nobody reads, SIGPIPE ignored", Output::PipeNobodyReadsSigpipeIgnored,
          notWritten + u"โปรแกรมที่รับผลเลิกอ่านไปแล้ว\n"_s},
     };
@@ -270,6 +323,10 @@ void CommandLineTest::usageErrorsPrintTheUsage_data()
         << QStringList{u"--colour"_s} << u"horvane: ไม่รู้จักตัวเลือก \"--colour\""_s;
     QTest::newRow("unknown short option")
         << QStringList{u"-x"_s} << u"horvane: ไม่รู้จักตัวเลือก \"-x\""_s;
+    QTest::newRow("unknown long option of one letter")
+        << QStringList{u"--s"_s} << u"horvane: ไม่รู้จักตัวเลือก \"--s\""_s;
+    QTest::newRow("a long option without a name")
+        << QStringList{u"--="_s} << u"horvane: ไม่รู้จักตัวเลือก \"--=\""_s;
     QTest::newRow("sex without its value")
         << QStringList{u"--age=30"_s, u"--sex"_s} << u"horvane: ตัวเลือก \"--sex\" ต้องมีค่าตามมา"_s;
     QTest::newRow("value for json")
@@ -292,6 +349,8 @@ void CommandLineTest::usageErrorsPrintTheUsage_data()
         << u"horvane: ใช้ \"--version\" กับ \"--sex\" พร้อมกันไม่ได้"_s;
     QTest::newRow("a prediction with help")
         << QStringList{u"--age=30"_s, u"-h"_s} << u"horvane: ใช้ \"--age\" กับ \"-h\" พร้อมกันไม่ได้"_s;
+    QTest::newRow("version as JSON") << QStringList{u"--version"_s, u"--json"_s}
+                                     << u"horvane: ใช้ \"--version\" กับ \"--json\" พร้อมกันไม่ได้"_s;
     QTest::newRow("help and version")
         << QStringList{u"--help"_s, u"-v"_s} << u"horvane: ใช้ \"--help\" กับ \"-v\" พร้อมกันไม่ได้"_s;
     QTest::newRow("wheel with an age") << QStringList{u"--wheel"_s, u"--json"_s, u"--age=30"_s}
@@ -314,8 +373,7 @@ void CommandLineTest::usageErrorsPrintTheUsage()
     QCOMPARE(outcome.err, fault + u"\nดูวิธีใช้ทั้งหมดด้วย \"horvane --help\"\n"_s);
 }
 
-// Every age from 1 to 120 of each sex sits in exactly the cell CellFor gives it, and the cells
-// come in wheel order with their own name, colour and prediction.
+// The cells in wheel order, each with its own name, colour, prediction and ages.
 void CommandLineTest::wheelJsonHoldsEveryAgeInItsCell()
 {
     const Outcome outcome = RunHorvane({u"--wheel"_s, u"--json"_s});
@@ -327,34 +385,22 @@ void CommandLineTest::wheelJsonHoldsEveryAgeInItsCell()
     const QJsonArray cells = QJsonDocument::fromJson(outcome.out.toUtf8(), &error).array();
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(cells.size(), qsizetype(Texts::Cells.size()));
-
-    std::map<std::pair<Sex, int>, Cell> found;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const Texts::CellTexts& row = Texts::Cells[i];
         const QJsonObject cell = cells[i].toObject();
         QCOMPARE(cell.keys(), (QStringList{u"ages"_s, u"cell"_s, u"colour"_s, u"prediction"_s}));
         QCOMPARE(cell[u"cell"_s].toString(), QStringView(row.name).toString());
         QCOMPARE(cell[u"colour"_s].toString(), QStringView(row.colour).toString());
-        QCOMPARE(cell[u"prediction"_s].toString(),
-                 QStringView(Texts::Prediction[row.prediction]).toString());
+        QCOMPARE(cell[u"prediction"_s].toString(), Trimmed(Texts::Prediction[row.prediction]));
         const QJsonObject ages = cell[u"ages"_s].toObject();
         QCOMPARE(ages.keys(), (QStringList{u"ชาย"_s, u"หญิง"_s}));
         for (const auto& [word, sex] : {std::pair{u"ชาย"_s, Sex::Male}, {u"หญิง"_s, Sex::Female}}) {
-            int previous = 0;
-            for (const QJsonValue age : ages[word].toArray()) {
-                QVERIFY2(age.toInt() > previous, "ages in ascending order");
-                previous = age.toInt();
-                QVERIFY2(found.emplace(std::pair{sex, age.toInt()}, row.cell).second,
-                         "each age in one cell only");
-            }
+            QStringList listed;
+            for (const QJsonValue age : ages[word].toArray())
+                listed << QString::number(age.toInt());
+            QCOMPARE(listed, AgesOf(row.cell, sex));
         }
     }
-    for (const Sex sex : Sexes)
-        for (int age = 1; age <= 120; ++age) {
-            const auto place = found.find({sex, age});
-            QVERIFY2(place != found.end(), qPrintable(u"age %1 is in no cell"_s.arg(age)));
-            QCOMPARE(place->second, *CellFor(sex, age));
-        }
 }
 
 // One block a cell: its name, the ages of a man, of a woman, then the prediction.
@@ -369,13 +415,8 @@ void CommandLineTest::wheelTextHasABlockForEachCell()
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         const Texts::CellTexts& row = Texts::Cells[i];
         QStringList expected{QStringView(row.name).toString()};
-        for (const auto& [word, sex] : {std::pair{u"ชาย"_s, Sex::Male}, {u"หญิง"_s, Sex::Female}}) {
-            QStringList ages;
-            for (int age = 1; age <= 120; ++age)
-                if (CellFor(sex, age) == row.cell)
-                    ages << QString::number(age);
-            expected << word + u" อายุ "_s + ages.join(u", "_s) + u" ปี"_s;
-        }
+        for (const auto& [word, sex] : {std::pair{u"ชาย"_s, Sex::Male}, {u"หญิง"_s, Sex::Female}})
+            expected << word + u" อายุ "_s + AgesOf(row.cell, sex).join(u", "_s) + u" ปี"_s;
         expected << QStringView(Texts::Prediction[row.prediction]).toString();
         QCOMPARE(blocks[i].split(u'\n'), expected);
     }
@@ -407,10 +448,8 @@ void CommandLineTest::noWindowIsToldInOneThaiLine()
     QVERIFY2(outcome.exitStatus == QProcess::NormalExit, "ended by a signal: an abort or a crash");
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(outcome.out, QString());
-    // Qt's own warnings come first, as the technical cause; the reinstalling advice is gone.
-    QVERIFY2(outcome.err.endsWith(line), qPrintable(outcome.err));
-    QVERIFY2(outcome.err.contains(u"qt.qpa."_s), qPrintable(outcome.err));
-    QVERIFY2(!outcome.err.contains(u"Reinstalling"_s), qPrintable(outcome.err));
+    // Qt's English warnings on the way, and its advice to reinstall, are not shown.
+    QCOMPARE(outcome.err, line);
 }
 
 void CommandLineTest::anImpossibleScaleIsToldInOneThaiLine_data()
@@ -497,6 +536,78 @@ void CommandLineTest::aScreenTheWindowCannotUseIsToldInOneThaiLine()
     QVERIFY2(outcome.err.endsWith(u"horvane: เปิดหน้าต่างของโปรแกรมไม่ได้ เพราะ"_s + why +
                                   u" ใช้ --sex และ --age เพื่อทำนายโดยไม่เปิดหน้าต่าง\n"_s),
              qPrintable(outcome.err));
+}
+
+void CommandLineTest::theLocalesCharsetIsReadAndWritten_data()
+{
+    // The locale's source and its character set, as localedef takes them.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("charset");
+    QTest::addColumn<QByteArray>("sex"); // in the character set
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    const QByteArray man = Tis620(u"ชาย"_s);
+    QTest::newRow("Thai in TIS-620, a prediction")
+        << u"th_TH"_s << u"TIS-620"_s << man << QStringList{u"--age=30"_s} << 0
+        << Tis620(Line(Texts::Result(Cell::Rahu))) << QByteArray();
+    QTest::newRow("Thai in TIS-620, a warning")
+        << u"th_TH"_s << u"TIS-620"_s << man << QStringList{u"--age=30.5"_s} << 1 << QByteArray()
+        << Tis620(Warned(Texts::AgeNotWhole));
+    // JSON, for other programs, in UTF-8 as its standard asks.
+    const QJsonObject json{{u"age"_s, 30},
+                           {u"cell"_s, QStringView(Texts::Name(Cell::Rahu)).toString()},
+                           {u"colour"_s, u"#c000c0"_s},
+                           {u"prediction"_s, Trimmed(Texts::Prediction[4])},
+                           {u"sex"_s, u"ชาย"_s}};
+    QTest::newRow("Thai in TIS-620, JSON")
+        << u"th_TH"_s << u"TIS-620"_s << man << QStringList{u"--age=30"_s, u"--json"_s} << 0
+        << QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n'
+        << QByteArray();
+    QTest::newRow("Latin-1, which has no Thai letters")
+        << u"en_US"_s << u"ISO-8859-1"_s << QByteArray("chai") << QStringList{u"--age=30"_s} << 1
+        << QByteArray()
+        << QByteArray("horvane: the locale's character set, ISO-8859-1, has no Thai letters; use "
+                      "a UTF-8 or TIS-620 locale, such as LC_ALL=C.UTF-8\n");
+}
+
+// The locale is made for the test, as a user's system would have it.
+void CommandLineTest::theLocalesCharsetIsReadAndWritten()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, charset);
+    QFETCH(QByteArray, sex);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+
+    QTemporaryDir locales;
+    const QString name = locale + u'.' + charset;
+    QProcess localedef;
+    localedef.start(u"localedef"_s, {u"-i"_s, locale, u"-f"_s, charset, locales.filePath(name)});
+    if (!localedef.waitForFinished(60000) || localedef.exitCode() != 0)
+        QSKIP(qPrintable(
+            u"localedef cannot make %1 here (the locales package brings its "
+            "sources): %2"_s.arg(name, QString::fromLocal8Bit(localedef.readAllStandardError()))));
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert(u"LOCPATH"_s, locales.path());
+    environment.insert(u"LC_ALL"_s, name);
+    // The sex's bytes as the locale's terminal would pass them, which QProcess cannot.
+    QProcess horvane;
+    horvane.setProcessEnvironment(environment);
+    horvane.setProgram(u"/bin/sh"_s);
+    horvane.setArguments(
+        QStringList{u"-c"_s, u"b=$0; s=$(printf \"$1\"); shift; exec \"$b\" --sex \"$s\" \"$@\""_s,
+                    qEnvironmentVariable("HORVANE_BINARY"), Escaped(sex)} +
+        options);
+    horvane.start();
+    QVERIFY(horvane.waitForFinished(20000));
+    QCOMPARE(horvane.readAllStandardError(), err);
+    QCOMPARE(horvane.readAllStandardOutput(), out);
+    QCOMPARE(horvane.exitCode(), exitCode);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

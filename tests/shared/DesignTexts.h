@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace DesignTexts {
 
@@ -60,6 +61,18 @@ inline const CellTexts& Of(FortuneWheel::Cell cell)
 {
     return *std::find_if(Cells.begin(), Cells.end(),
                          [cell](const CellTexts& row) { return row.cell == cell; });
+}
+
+// The ages from 1 to 120 in the cell: the age walks the wheel one cell a year from the pagoda
+// at 1, a man's forwards in wheel order, a woman's backwards.
+inline std::vector<int> Ages(FortuneWheel::Cell cell, FortuneWheel::Sex sex)
+{
+    const int number = static_cast<int>(cell);
+    std::vector<int> ages;
+    for (int age = (sex == FortuneWheel::Sex::Male ? number : (12 - number) % 12) + 1; age <= 120;
+         age += 12)
+        ages.push_back(age);
+    return ages;
 }
 
 inline std::u16string_view Name(FortuneWheel::Cell cell)
