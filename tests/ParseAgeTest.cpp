@@ -79,6 +79,7 @@ const ExactCase ExactCases[] = {
     {u"119.99999999999999999", 120, std::strong_ordering::less, false},
     {u"0.99999999999999999", 1, std::strong_ordering::less, false},
     {u"1.00000000000000001", 1, std::strong_ordering::greater, false},
+    {u"25.50", 25, std::strong_ordering::greater, false},
     {u"๒๕.๐๐๐๐๐๐๐๐๐๐๐๐๐๐๐๐๑", 25, std::strong_ordering::greater, false},
     {u"0001", 1, std::strong_ordering::equal, true},
     {u"-0", 0, std::strong_ordering::equal, true},
