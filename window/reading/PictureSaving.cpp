@@ -1,8 +1,10 @@
 #include "PictureSaving.h"
 
+#include "FileIdentity.h"
 #include "ThaiFileColumns.h"
 #include "controls/MessageBoxes.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -12,8 +14,14 @@
 #include <QStorageInfo>
 #include <QTreeView>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace PictureSaving {
 
@@ -33,6 +41,10 @@ constexpr auto NoFolder = u"ไม่มีโฟลเดอร์นี้";
 constexpr auto ReadOnly = u"ที่เก็บข้อมูลนี้อ่านได้อย่างเดียว";
 constexpr auto NoPermission = u"ไม่มีสิทธิ์เขียนในโฟลเดอร์นี้";
 constexpr auto WriteFailed = u"เขียนไฟล์ไม่สำเร็จ";
+constexpr auto NameTooLongReason = u"ชื่อไฟล์ยาวเกินกว่าที่ที่เก็บข้อมูลนี้รับได้";
+constexpr auto LinkLoop = u"ชื่อนี้เป็นลิงก์ที่วนกลับมาหาตัวเอง ไม่ได้พาไปถึงไฟล์ใด";
+constexpr auto ControlCharacters = u"ชื่อนี้มีอักขระควบคุม เช่น การขึ้นบรรทัดใหม่ ซึ่งใช้ในชื่อไฟล์ไม่ได้";
+constexpr auto KeepsChanging = u"ไฟล์นี้ถูกเปลี่ยนอยู่ตลอดระหว่างที่บันทึก";
 
 // Names for a screen reader of the controls of Qt's own dialog that have none of their own,
 // and of the labels it reads them by, without their colons and access keys (Qt's object names).
@@ -45,33 +57,122 @@ constexpr std::array<std::pair<const char*, const char16_t*>, 6> ControlNames = 
     {"fileTypeLabel", u"ชนิดไฟล์"},
 }};
 
-// The file that writing to the path changes: a link is followed, as far as it leads.
-QFileInfo FileThatChanges(const QString& path)
+// As many links as Linux follows in one path: a chain longer than that loops.
+constexpr int MostLinks = 40;
+
+// QSaveFile writes beside the file first, under its name and ".XXXXXX".
+constexpr qsizetype TemporarySuffixLength = 7;
+
+// How often a file may change under the save, between one look and the next, before the save
+// gives up on it.
+constexpr int MostChanges = 8;
+
+bool IsControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+// The path as the warning shows it: its control characters as their visible pictures.
+QString Visible(const QString& path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    for (QChar& c : shown)
+        if (IsControl(c))
+            c = c.unicode() < 0x20 ? QChar(0x2400 + c.unicode()) : QChar(0x2421);
+    return shown;
+}
+
+// The file that writing to the path changes: a link is followed, as far as it leads; none
+// where the links go round in a loop.
+std::optional<QFileInfo> FileThatChanges(const QString& path)
 {
     QFileInfo file(path);
-    for (int depth = 0; file.isSymLink() && depth < 128; ++depth)
+    for (int depth = 0; file.isSymLink(); ++depth) {
+        if (depth == MostLinks)
+            return std::nullopt;
         file.setFile(file.symLinkTarget());
+    }
     return file;
 }
 
-QString Warning(const QFileInfo& file, const char16_t* reason)
+QString Warning(const QString& path, const char16_t* reason)
 {
-    return QString::fromUtf16(SaveFailed)
-        .arg(QDir::toNativeSeparators(file.filePath()), QString::fromUtf16(reason));
+    return QString::fromUtf16(SaveFailed).arg(Visible(path), QString::fromUtf16(reason));
 }
 
-const char16_t* WhyNotWritten(const QFileInfo& file, QFileDevice::FileError error)
+// Longer than the folder's file system takes, with the save's temporary suffix.
+bool NameTooLong(const QFileInfo& file)
+{
+#ifdef Q_OS_WIN
+    const qsizetype length = file.fileName().size();
+    constexpr long longest = 255;
+#else
+    const qsizetype length = QFile::encodeName(file.fileName()).size();
+    const long limit = pathconf(QFile::encodeName(file.absolutePath()).constData(), _PC_NAME_MAX);
+    const long longest = limit > 0 ? limit : 255;
+#endif
+    return length + TemporarySuffixLength > longest;
+}
+
+// A write that ran out of room may stop part-way without an error of its own; what room is left
+// then tells.
+bool OutOfRoom(const QFileInfo& file, const QSaveFile& saved, qint64 needed)
+{
+    const qint64 available = QStorageInfo(file.absolutePath()).bytesAvailable();
+    return saved.error() == QFileDevice::ResourceError || (available >= 0 && available < needed);
+}
+
+const char16_t* WhyNotWritten(const QFileInfo& file, const QSaveFile& saved, qint64 size)
 {
     const QFileInfo folder(file.absolutePath());
-    if (error == QFileDevice::ResourceError)
-        return NoSpace;
     if (!folder.isDir())
         return NoFolder;
+    if (OutOfRoom(file, saved, size))
+        return NoSpace;
+    if (NameTooLong(file))
+        return NameTooLongReason;
     if (QStorageInfo(folder.absoluteFilePath()).isReadOnly())
         return ReadOnly;
     if (!folder.isWritable())
         return NoPermission;
     return WriteFailed;
+}
+
+// Writes until all is written or a write takes nothing, whose error then says why.
+bool WriteAll(QSaveFile& saved, const QByteArray& bytes)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 more = saved.write(bytes.constData() + written, bytes.size() - written);
+        if (more <= 0)
+            return false;
+        written += more;
+    }
+    return true;
+}
+
+enum class Written
+{
+    Saved,
+    Changed, // the file is no longer the one looked at: nothing written
+    Failed
+};
+
+// Writes the file in full beside it, and puts it in its place only if what is there is still
+// what was there when looked at.
+Written WriteInPlaceOf(const QFileInfo& file, const FileIdentity& lookedAt, const QByteArray& png,
+                       QString& warning)
+{
+    QSaveFile saved(file.filePath());
+    if (saved.open(QIODevice::WriteOnly) && WriteAll(saved, png)) {
+        if (IdentityOf(file.filePath()) != lookedAt) {
+            saved.cancelWriting();
+            return Written::Changed;
+        }
+        if (saved.commit())
+            return Written::Saved;
+    }
+    warning = Warning(file.filePath(), WhyNotWritten(file, saved, png.size()));
+    return Written::Failed;
 }
 
 bool MayReplace(QWidget* parent, const QFileInfo& file)
@@ -114,16 +215,43 @@ QString AskWithFileDialog(QWidget* parent, const QString& suggested)
 
 Result Save(QWidget* parent, const QImage& picture, const QString& path)
 {
-    const QFileInfo file = FileThatChanges(path);
-    if (file.exists() && !file.isFile())
-        return {Result::Failed, Warning(file, file.isDir() ? IsAFolder : NotAFile)};
-    if (file.exists() && !MayReplace(parent, file))
-        return {Result::Declined, {}};
+    if (std::any_of(path.begin(), path.end(), IsControl))
+        return {Result::Failed, Warning(path, ControlCharacters)};
+    QByteArray png;
+    QBuffer encoding(&png);
+    if (!encoding.open(QIODevice::WriteOnly) || !picture.save(&encoding, "PNG"))
+        return {Result::Failed, Warning(path, WriteFailed)};
 
-    QSaveFile saved(file.filePath());
-    if (saved.open(QIODevice::WriteOnly) && picture.save(&saved, "PNG") && saved.commit())
-        return {Result::Saved, {}};
-    return {Result::Failed, Warning(file, WhyNotWritten(file, saved.error()))};
+    // What the user agreed to replace is all that may be replaced: each time what the path leads
+    // to has changed since the last look, it is looked at, and asked about, again.
+    std::optional<FileIdentity> agreed;
+    for (int change = 0; change < MostChanges; ++change) {
+        const std::optional<QFileInfo> file = FileThatChanges(path);
+        if (!file)
+            return {Result::Failed, Warning(path, LinkLoop)};
+        const FileIdentity found = IdentityOf(file->filePath());
+        if (found.kind == FileIdentity::Link)
+            continue;
+        if (found.kind == FileIdentity::Other)
+            return {Result::Failed,
+                    Warning(file->filePath(), file->isDir() ? IsAFolder : NotAFile)};
+        if (found.kind == FileIdentity::File && found != agreed) {
+            if (!MayReplace(parent, *file))
+                return {Result::Declined, {}};
+            agreed = found;
+            continue;
+        }
+        QString warning;
+        switch (WriteInPlaceOf(*file, found, png, warning)) {
+        case Written::Saved:
+            return {Result::Saved, {}};
+        case Written::Failed:
+            return {Result::Failed, warning};
+        case Written::Changed:
+            continue;
+        }
+    }
+    return {Result::Failed, Warning(path, KeepsChanging)};
 }
 
 } // namespace PictureSaving

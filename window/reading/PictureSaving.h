@@ -31,7 +31,9 @@ struct Result
 
 // Writes all or nothing: the file appears only once the whole picture is written. Where the
 // path names an existing file, the user is first asked, with the file's real name, whether to
-// replace it; something that is not a file (a folder, device, FIFO or socket) is refused.
+// replace it; something that is not a file (a folder, device, FIFO or socket), a link loop and
+// a name with control characters are refused. Only the file the user agreed to replace is
+// replaced: one put in its place meanwhile is looked at, and asked about, afresh.
 Result Save(QWidget* parent, const QImage& picture, const QString& path);
 
 } // namespace PictureSaving

@@ -1,0 +1,224 @@
+// Saving the picture where something stands in the way: what the user agreed to replace is all
+// that is replaced, and a save that cannot be done says why, in Thai, with nothing changed.
+#include "reading/PictureSaving.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Noise does not compress: its PNG is far larger than the room a nearly full disk has.
+QImage Noise()
+{
+    QImage image(160, 160, QImage::Format_RGB32);
+    QRandomGenerator random(28);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xff000000);
+    return image;
+}
+
+void WriteFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Entries(const QDir& folder)
+{
+    return folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+// Saves while answering the replace questions: the first with Yes, once whileAsked has run,
+// and any after it with No. Returns the result; asked gets the questions' texts.
+PictureSaving::Result SaveAnswering(const QString& path, const std::function<void()>& whileAsked,
+                                    QStringList& asked)
+{
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->icon() != QMessageBox::Question || !box->isVisible())
+            return;
+        asked << box->text();
+        if (asked.size() == 1)
+            whileAsked();
+        box->button(asked.size() == 1 ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    answerer.start(10);
+    return PictureSaving::Save(nullptr, Noise(), path);
+}
+
+// A tmpfs of its own with only 24 KiB free; unmounted when it goes.
+class SmallDisk
+{
+public:
+    SmallDisk()
+    {
+        mounted = mount("tmpfs", QFile::encodeName(folder.path()).constData(), "tmpfs", 0,
+                        "size=24k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            umount(QFile::encodeName(folder.path()).constData());
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    QTemporaryDir folder;
+    bool mounted = false;
+};
+
+} // namespace
+
+enum class Change
+{
+    LinkToAnotherFile,
+    LinkToFifo,
+    AnotherFileInItsPlace,
+    MovedAwayAndLinked,
+};
+Q_DECLARE_METATYPE(Change)
+
+class PictureSavingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void whatTheUserAgreedToIsAllThatIsReplaced_data();
+    void whatTheUserAgreedToIsAllThatIsReplaced();
+    void aSaveThatCannotBeDoneSaysWhy_data();
+    void aSaveThatCannotBeDoneSaysWhy();
+};
+
+// ดวง.png is there and the user is asked whether to replace it; while the question is open,
+// something else takes its place.
+void PictureSavingTest::whatTheUserAgreedToIsAllThatIsReplaced_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<PictureSaving::Result::Status>("status");
+    QTest::addColumn<QStringList>("askedAbout");
+
+    const QString asked = u"ดวง.png"_s;
+    QTest::newRow("a link to another file: asked about that one, declined")
+        << Change::LinkToAnotherFile << PictureSaving::Result::Declined
+        << QStringList{asked, u"อื่น.png"_s};
+    QTest::newRow("a link to a FIFO: refused")
+        << Change::LinkToFifo << PictureSaving::Result::Failed << QStringList{asked};
+    QTest::newRow("another file of the same name: asked again, declined")
+        << Change::AnotherFileInItsPlace << PictureSaving::Result::Declined
+        << QStringList{asked, asked};
+    QTest::newRow("the same file under another name, linked: written")
+        << Change::MovedAwayAndLinked << PictureSaving::Result::Saved << QStringList{asked};
+}
+
+void PictureSavingTest::whatTheUserAgreedToIsAllThatIsReplaced()
+{
+    QFETCH(Change, change);
+    QFETCH(PictureSaving::Result::Status, status);
+    QFETCH(QStringList, askedAbout);
+    QTemporaryDir directory;
+    const QDir folder(directory.path());
+    const QString path = folder.filePath(u"ดวง.png"_s);
+    const QString other = folder.filePath(u"อื่น.png"_s);
+    WriteFile(path, "asked");
+
+    const auto replace = [&] {
+        QVERIFY(change == Change::MovedAwayAndLinked ? QFile::rename(path, other)
+                                                     : QFile::remove(path));
+        if (change == Change::LinkToAnotherFile)
+            WriteFile(other, "other");
+        if (change == Change::LinkToFifo)
+            QCOMPARE(mkfifo(QFile::encodeName(other).constData(), 0600), 0);
+        if (change == Change::AnotherFileInItsPlace)
+            WriteFile(path, "other");
+        else
+            QVERIFY(QFile::link(other, path));
+    };
+    QStringList asked;
+    const PictureSaving::Result result = SaveAnswering(path, replace, asked);
+
+    QCOMPARE(result.status, status);
+    QCOMPARE(asked.size(), askedAbout.size());
+    for (qsizetype i = 0; i < asked.size(); ++i)
+        QVERIFY2(asked[i].contains(QDir::toNativeSeparators(folder.filePath(askedAbout[i]))),
+                 qPrintable(asked[i]));
+    QCOMPARE(Entries(folder), change == Change::AnotherFileInItsPlace
+                                  ? QStringList{u"ดวง.png"_s}
+                                  : (QStringList{u"ดวง.png"_s, u"อื่น.png"_s}));
+    QCOMPARE(QFileInfo(path).isSymLink(), change != Change::AnotherFileInItsPlace);
+    const QString replaced = change == Change::AnotherFileInItsPlace ? path : other;
+    if (change == Change::LinkToFifo)
+        QVERIFY(!QFileInfo(other).isFile());
+    else if (status == PictureSaving::Result::Saved)
+        QCOMPARE(QImage(replaced, "PNG"), Noise());
+    else
+        QCOMPARE(Contents(replaced), QByteArray("other"));
+}
+
+void PictureSavingTest::aSaveThatCannotBeDoneSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("onAFullDisk");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a full disk") << u"ดวง.png"_s << true << u"พื้นที่เก็บข้อมูลเต็ม"_s;
+    const QString tooLong = QString(252, u'a') + u".png"_s; // 256 bytes, one past the limit
+    QTest::newRow("a name of 256 bytes") << tooLong << false << u"ชื่อไฟล์ยาวเกิน"_s;
+    QTest::newRow("a link loop") << u"วน.png"_s << false << u"ลิงก์ที่วนกลับมา"_s;
+    const QString control = u"ชื่อนี้มีอักขระควบคุม"_s;
+    QTest::newRow("a newline") << u"ดวง\nชะตา.png"_s << false << control;
+    QTest::newRow("a tab") << u"ดวง\t.png"_s << false << control;
+    QTest::newRow("an escape") << u"\x1b[2Jดวง.png"_s << false << control;
+    QTest::newRow("a delete") << u"ดวง\x7f.png"_s << false << control;
+}
+
+// A link loop: วน.png leads to ต่อ, which leads back to วน.png.
+void PictureSavingTest::aSaveThatCannotBeDoneSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, onAFullDisk);
+    QFETCH(QString, reason);
+    SmallDisk disk;
+    QTemporaryDir directory;
+    if (onAFullDisk && !disk.mounted)
+        QSKIP("mounting a small disk needs root");
+    const QDir folder(onAFullDisk ? disk.folder.path() : directory.path());
+    QVERIFY(QFile::link(folder.filePath(u"ต่อ"_s), folder.filePath(u"วน.png"_s)));
+    QVERIFY(QFile::link(folder.filePath(u"วน.png"_s), folder.filePath(u"ต่อ"_s)));
+    const QStringList before = Entries(folder);
+
+    QStringList asked;
+    const PictureSaving::Result result = SaveAnswering(
+        folder.filePath(name), [] {}, asked);
+    QCOMPARE(result.status, PictureSaving::Result::Failed);
+    QVERIFY2(result.warning.contains(reason), qPrintable(result.warning));
+    // Named so that it shows: on one line, without the terminal's escapes.
+    QVERIFY2(!result.warning.contains(QRegularExpression(u"\\p{Cc}"_s)),
+             qPrintable(result.warning));
+    QCOMPARE(asked, QStringList());
+    QCOMPARE(Entries(folder), before);
+    QVERIFY(QFileInfo(folder.filePath(u"วน.png"_s)).isSymLink());
+}
+
+QTEST_MAIN(PictureSavingTest)
+#include "PictureSavingTest.moc"
