@@ -47,6 +47,13 @@ const Substitute Substitutes[] = {
 // the Thai faces, so every line keeps the same spacing.
 constexpr auto LatinFamily = "DejaVu Sans";
 
+constexpr auto NoThaiFace =
+    u"horvane: ไม่มีแบบอักษรที่แสดงภาษาไทยได้ ตัวอักษรไทยในหน้าต่างจึงเป็นกล่องสี่เหลี่ยม "
+    u"ติดตั้งแพ็กเกจ fonts-noto-ui-core หรือ fonts-tlwg-norasi แล้วเปิดโปรแกรมใหม่ครับ";
+constexpr auto NoThaiFaceInEnglish =
+    "horvane: no installed font shows Thai, so the window's Thai text is drawn as boxes; "
+    "install the package fonts-noto-ui-core or fonts-tlwg-norasi and start the program again";
+
 bool IsThai(QChar c)
 {
     return c.script() == QChar::Script_Thai;
@@ -109,24 +116,26 @@ struct Choice
     double sizeScale;
 };
 
+bool ShowsThai(const QString& family)
+{
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Thai);
+}
+
 // Asks the font database once per design family, on first use, on the window's thread. By the
 // families it lists: asking whether it has a family would have fontconfig work out the
 // substitutes for the name each time.
 Choice ChoiceFor(const QString& family)
 {
     static const QHash<QString, Choice> choices = [] {
-        const auto showsThai = [](const QString& name) {
-            return QFontDatabase::writingSystems(name).contains(QFontDatabase::Thai);
-        };
         QHash<QString, Choice> chosen;
         for (const Substitute& substitute : Substitutes) {
             const QString design = QString::fromLatin1(substitute.insteadOf);
             const QString candidate = QString::fromLatin1(substitute.family);
             if (chosen.contains(design))
                 continue;
-            if (showsThai(design))
+            if (ShowsThai(design))
                 chosen.insert(design, {design, 1.0});
-            else if (showsThai(candidate))
+            else if (ShowsThai(candidate))
                 chosen.insert(design, {candidate, substitute.sizeScale});
         }
         return chosen;
@@ -151,6 +160,25 @@ void UseBundledFaces()
     const QDir fonts(ProgramFolder().filePath(QStringLiteral("fonts")));
     for (const QString& name : fonts.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(name));
+#endif
+}
+
+void WarnWhereNoFaceShowsThai()
+{
+#ifndef Q_OS_WIN
+    static bool told = false;
+    if (told)
+        return;
+    told = true;
+    // The design's families and their substitutes are known already; all families only where
+    // none of them shows Thai.
+    for (const Substitute& substitute : Substitutes)
+        if (ShowsThai(ChoiceFor(QString::fromLatin1(substitute.insteadOf)).family))
+            return;
+    if (!QFontDatabase::families(QFontDatabase::Thai).isEmpty())
+        return;
+    qWarning("%s", qUtf8Printable(QString::fromUtf16(NoThaiFace)));
+    qWarning("%s", NoThaiFaceInEnglish);
 #endif
 }
 

@@ -15,6 +15,11 @@ void UseBundledDictionary();
 // Before the first font is chosen, once the application object exists:
 void UseBundledFaces();
 
+// Where no face the system offers shows Thai, every Thai text is drawn as boxes: says so once
+// on standard error, in Thai and in English (for a terminal that cannot show Thai either),
+// naming the packages that bring such faces. Windows carries its own faces.
+void WarnWhereNoFaceShowsThai();
+
 // A font of the design; where the named family is missing or cannot show Thai (as Windows'
 // own "MS Sans Serif"), the first available font that shows Thai and stands in for it, at the
 // size that takes the same room. Latin punctuation and digits the Thai face lacks come from

@@ -12,6 +12,7 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(HORVANE_APP_ID));
     Accessibility::Install({&Horvane::staticMetaObject, &WheelMark::staticMetaObject});
     ThaiFonts::UseBundledFaces();
+    ThaiFonts::WarnWhereNoFaceShowsThai();
     QApplication::setFont(WindowLayout::ToQFont(WindowLayout::ToolkitFont));
     QApplication::setPalette(WindowLayout::ToolkitPalette());
 }
