@@ -5,7 +5,7 @@ Starts the real window under its own Xvfb, D-Bus session and AT-SPI bus and ques
 through pyatspi. Every question runs under a watchdog: a program that stops answering fails
 the test at once instead of stalling it. Usage: accessibility_bus_test.py PROGRAM
 """
-import ctypes, os, shutil, signal, subprocess, sys, tempfile, threading, time, unittest, warnings
+import ctypes, os, shutil, signal, subprocess, sys, tempfile, threading, time, unicodedata, unittest, warnings
 
 PROGRAM = None
 ANSWER_SECONDS = 5  # far more than any answer takes; a hung program never answers
@@ -200,7 +200,7 @@ def press(accessible):
 
 # Keycodes of the X server's default keymap.
 ALT_L, LATIN_M = 64, 58
-CONTROL_L, SHIFT_L, LATIN_C, LATIN_P, MENU, RETURN, ESCAPE = 37, 50, 54, 33, 135, 36, 9
+CONTROL_L, SHIFT_L, LATIN_C, LATIN_P, LATIN_S, MENU, RETURN, ESCAPE = 37, 50, 54, 33, 39, 135, 36, 9
 
 
 def key_combination(*keycodes):
@@ -268,6 +268,93 @@ class BoundaryQuestions(unittest.TestCase):
                     _, start, end = ask('attribute run', lambda: content.getAttributeRun(offset, False))
                     self.assertTrue(start <= offset < end <= len(text),
                                     '%s %r run at %d: %d..%d' % (box_name, text, offset, start, end))
+
+
+def grapheme_starts(text):
+    """Where a character as a reader sees it may start: not before a combining mark, such as a
+    Thai vowel above or a tone mark."""
+    return {i for i in range(len(text) + 1)
+            if i == 0 or i == len(text) or unicodedata.category(text[i]) not in ('Mn', 'Mc', 'Me')}
+
+
+def with_text(root):
+    """Every object under root that offers a text interface, with where it is."""
+    found = []
+    for accessible in walk(root):
+        try:
+            content = accessible.queryText()
+        except NotImplementedError:
+            continue
+        where = '%s %r' % (ask('role', accessible.getRoleName), ask('name', lambda: accessible.name))
+        found.append((where, content))
+    return found
+
+
+class TextEverywhere(unittest.TestCase):
+    """Every text interface, in the window, the guide and the save dialog, answers every
+    boundary question at every offset, and with whole characters: a question left unanswered
+    freezes the screen reader with the program."""
+
+    def check(self, where, content):
+        text = ask(where + ' text', lambda: content.getText(0, -1))
+        count = ask(where + ' count', lambda: content.characterCount)
+        self.assertEqual(count, len(text), where)
+        starts = grapheme_starts(text)
+        for method in ('getTextAtOffset', 'getTextBeforeOffset', 'getTextAfterOffset'):
+            for offset in list(range(len(text) + 3)) + [-1, -2, -3]:
+                for boundary in BOUNDARIES:
+                    kind = getattr(pyatspi, 'TEXT_BOUNDARY_' + boundary)
+                    asked = '%s %s(%d, %s)' % (where, method, offset, boundary)
+                    answer, start, end = ask(asked, lambda: getattr(content, method)(offset, kind))
+                    self.assertTrue(0 <= start <= end <= len(text), '%s: %d..%d' % (asked, start, end))
+                    self.assertEqual(answer, text[start:end], asked)
+                    self.assertTrue(start in starts and end in starts,
+                                    '%s: %r cuts a character' % (asked, answer))
+
+    def check_all(self, root, what):
+        found = with_text(root)
+        for where, content in found:
+            with self.subTest(where=where):
+                self.check('%s: %s' % (what, where), content)
+        return [where for where, _ in found]
+
+    def test_every_text_answers_every_question(self):
+        activate()
+        frame = window()
+        set_text(text_boxes()['sex box'], 'หญิง')
+        set_text(text_boxes()['age box'], '27')
+        press(find(frame, pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย'))
+        events_for(0.5)
+        self.check_all(frame, 'the window')
+
+        activate()
+        key_combination(Guide.F1)
+        SESSION.wait_for(lambda: Guide.guide() is not None and
+                         Guide.guide().getState().contains(pyatspi.STATE_SHOWING), 'the guide')
+        self.check_all(Guide.guide(), 'the guide')
+        SESSION.activate_window()
+        key_combination(ESCAPE)
+        SESSION.wait_for(lambda: not Guide.guide().getState().contains(pyatspi.STATE_SHOWING),
+                         'the guide to close')
+
+        activate()
+        key_combination(CONTROL_L, LATIN_S)
+        SESSION.wait_for(lambda: save_dialog() is not None, 'the save dialog')
+        found = self.check_all(save_dialog(), 'the save dialog')
+        self.assertTrue(sum(1 for where in found if where.startswith('combo box')) >= 2, found)
+        SESSION.activate_window()
+        key_combination(ESCAPE)
+        SESSION.wait_for(lambda: save_dialog() is None, 'the save dialog to close')
+
+
+def save_dialog():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == 'horvane':
+            for frame in application:
+                if frame is not None and frame.name == 'บันทึกรูปภาพ' and \
+                        frame.getState().contains(pyatspi.STATE_SHOWING):
+                    return frame
+    return None
 
 
 class Announcements(unittest.TestCase):

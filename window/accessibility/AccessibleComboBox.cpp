@@ -127,6 +127,27 @@ QString AccessibleComboBox::text(int startOffset, int endOffset) const
     return shown.mid(startOffset, endOffset - startOffset);
 }
 
+QString AccessibleComboBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const
+{
+    return segments.Piece(comboBox()->currentText(), offset, boundaryType,
+                          TextSegments::Which::Before, startOffset, endOffset);
+}
+
+QString AccessibleComboBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const
+{
+    return segments.Piece(comboBox()->currentText(), offset, boundaryType,
+                          TextSegments::Which::After, startOffset, endOffset);
+}
+
+QString AccessibleComboBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const
+{
+    return segments.Piece(comboBox()->currentText(), offset, boundaryType, TextSegments::Which::At,
+                          startOffset, endOffset);
+}
+
 int AccessibleComboBox::characterCount() const
 {
     return int(comboBox()->currentText().size());

@@ -6,6 +6,8 @@
 // value nowhere else.
 #pragma once
 
+#include "TextSegments.h"
+
 #include <QAccessibleWidget>
 
 class QComboBox;
@@ -37,6 +39,12 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int* startOffset, int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int* startOffset, int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
@@ -45,4 +53,7 @@ public:
 
 private:
     QComboBox* comboBox() const;
+
+    // Qt's own answers to these questions loop for ever on some texts.
+    mutable TextSegments segments;
 };

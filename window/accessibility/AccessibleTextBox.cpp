@@ -122,11 +122,7 @@ QString AccessibleTextBox::Piece(int offset, QAccessible::TextBoundaryType type,
 {
     if (offset == -2)
         offset = textBox()->cursorPosition();
-    const QString text = textBox()->text();
-    const TextSegments::Segment segment = segments.Find(text, offset, type, which);
-    *startOffset = segment.start;
-    *endOffset = segment.end;
-    return text.mid(segment.start, segment.end - segment.start);
+    return segments.Piece(textBox()->text(), offset, type, which, startOffset, endOffset);
 }
 
 QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,

@@ -53,6 +53,15 @@ const QList<qsizetype>& TextSegments::Boundaries(const QString& text,
     return *found;
 }
 
+QString TextSegments::Piece(const QString& text, int offset, QAccessible::TextBoundaryType type,
+                            Which which, int* start, int* end)
+{
+    const Segment segment = Find(text, offset, type, which);
+    *start = segment.start;
+    *end = segment.end;
+    return text.mid(segment.start, segment.end - segment.start);
+}
+
 TextSegments::Segment TextSegments::Find(const QString& text, int offset,
                                          QAccessible::TextBoundaryType type, Which which)
 {

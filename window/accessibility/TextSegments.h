@@ -30,6 +30,11 @@ public:
     // one, so the pieces of a kind cover the text. No piece starts or ends inside a character.
     Segment Find(const QString& text, int offset, QAccessible::TextBoundaryType type, Which which);
 
+    // The same piece as an answer to a screen reader's question: its text, and its range
+    // written to start and end.
+    QString Piece(const QString& text, int offset, QAccessible::TextBoundaryType type, Which which,
+                  int* start, int* end);
+
     // The offset, moved to the start or the end of the character it falls inside (the two
     // halves of a surrogate pair); offsets between characters stay where they are.
     static int StartOfCharacter(const QString& text, int offset);
