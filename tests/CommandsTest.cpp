@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <map>
+#include <memory>
+
 using namespace FortuneWheel;
 Q_DECLARE_METATYPE(FortuneWheel::Cell)
 
@@ -40,6 +43,8 @@ private slots:
     void accessKeysPressTheButtons_data();
     void accessKeysPressTheButtons();
     void enterAndEscapePressNothing();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void tabWalksTheInputsAndButtonsInOrder();
     void exitEndsTheEventLoop();
     void theInputBoxesEditMenuIsThai_data();
@@ -233,6 +238,37 @@ void CommandsTest::enterAndEscapePressNothing()
     QVERIFY(!control<QPushButton>("Command1")->isDefault());
     QCOMPARE(clicks.count(), 0);
     QVERIFY(window->isVisible());
+}
+
+void CommandsTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const QString& button : {u"Command1"_qs, u"Command2"_qs, u"Command3"_qs}) {
+        QTest::addRow("Enter on %s", qPrintable(button)) << button << int(Qt::Key_Return) << 0;
+        QTest::addRow("keypad Enter on %s", qPrintable(button))
+            << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+void CommandsTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
+    for (const QString& name : {u"Command1"_qs, u"Command2"_qs, u"Command3"_qs})
+        clicks[name] = std::make_unique<QSignalSpy>(control<QPushButton>(qPrintable(name)),
+                                                    &QPushButton::clicked);
+    QWidget* focused = control<QWidget>(qPrintable(button));
+    focused->setFocus();
+    dismissingWarning([&] {
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(clicks[button]->count(), 1);
+    });
+    for (const auto& [name, spy] : clicks)
+        QCOMPARE(spy->count(), name == button ? 1 : 0);
 }
 
 void CommandsTest::tabWalksTheInputsAndButtonsInOrder()
