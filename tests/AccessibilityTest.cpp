@@ -55,6 +55,7 @@ private slots:
     void copyAndSaveAreConfirmed_data();
     void copyAndSaveAreConfirmed();
     void theMenuFromTheKeyboardHasAnItemActiveOrSaysWhyNot();
+    void aShortcutBeforeAnyPredictionSaysWhyNot();
     void textIsNeverCutInsideACharacter_data();
     void textIsNeverCutInsideACharacter();
     void aComboBoxShowsItsValueAsText_data();
@@ -160,7 +161,7 @@ void AccessibilityTest::theFocusGoesToTheBoxAWarningNames_data()
     } warnings[] = {
         {"nothing given", u""_qs, u""_qs, u"Combo1"_qs, u""_qs},
         {"no sex", u""_qs, u"30"_qs, u"Combo1"_qs, u""_qs},
-        {"unknown sex", u"แมว"_qs, u"30"_qs, u"Combo1"_qs, u""_qs},
+        {"unknown sex", u"แมว"_qs, u"30"_qs, u"Combo1"_qs, u"แมว"_qs},
         {"no age", u"ชาย"_qs, u""_qs, u"Text1"_qs, u""_qs},
         {"age out of range", u"ชาย"_qs, u"0"_qs, u"Text1"_qs, u"0"_qs},
         {"age not whole", u"หญิง"_qs, u"2.5"_qs, u"Text1"_qs, u"2.5"_qs},
@@ -193,8 +194,9 @@ void AccessibilityTest::theFocusGoesToTheBoxAWarningNames()
     QVERIFY(warning);
     QWidget* toFix = control<QWidget>(qPrintable(fix));
     QCOMPARE(window->focusWidget(), toFix);
-    if (fix == u"Text1")
-        QCOMPARE(control<QLineEdit>("Text1")->selectedText(), selected);
+    const QLineEdit* box =
+        fix == u"Text1" ? control<QLineEdit>("Text1") : control<QComboBox>("Combo1")->lineEdit();
+    QCOMPARE(box->selectedText(), selected);
 }
 
 void AccessibilityTest::copyAndSaveAreConfirmed_data()
@@ -262,6 +264,20 @@ void AccessibilityTest::theMenuFromTheKeyboardHasAnItemActiveOrSaysWhyNot()
         }
         menu->close();
     }
+}
+
+void AccessibilityTest::aShortcutBeforeAnyPredictionSaysWhyNot()
+{
+    for (const QKeySequence& keys : {QKeySequence(u"Ctrl+Shift+C"_qs),
+                                     QKeySequence(u"Ctrl+Shift+P"_qs), QKeySequence(u"Ctrl+S"_qs)}) {
+        seenEvents.clear();
+        QTest::keySequence(window.get(), keys);
+        QCOMPARE(announced(), QStringList{u"ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ"_qs});
+    }
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    seenEvents.clear();
+    QTest::keySequence(window.get(), QKeySequence(u"Ctrl+Shift+C"_qs));
+    QCOMPARE(announced(), QStringList{u"คัดลอกคำทำนายแล้ว"_qs});
 }
 
 // A character written as a surrogate pair is never cut in two, whatever the offsets asked.

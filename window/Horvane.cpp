@@ -156,15 +156,12 @@ void Horvane::FollowUp(const PredictOutcome& outcome)
         FocusToFix(InputToFix(std::get<Warning>(outcome)));
 }
 
-// The user types into the box the warning names, over a wrong age.
+// The user types into the box the warning names, over what is wrong in it.
 void Horvane::FocusToFix(Input input)
 {
-    if (input == Input::Sex) {
-        Combo1->setFocus();
-        return;
-    }
-    Text1->setFocus();
-    Text1->selectAll();
+    const bool sex = input == Input::Sex;
+    (sex ? static_cast<QWidget*>(Combo1) : Text1)->setFocus();
+    (sex ? Combo1->lineEdit() : Text1)->selectAll();
 }
 
 void Horvane::Command2Click()

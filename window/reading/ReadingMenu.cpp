@@ -57,8 +57,14 @@ ReadingMenu::ReadingMenu(QWidget* window, std::initializer_list<QWidget*> areas)
         action->setShortcut(table[i].key);
         action->setShortcutVisibleInContextMenu(true);
         action->setEnabled(!table[i].needsReading);
-        if (table[i].needsReading)
+        if (table[i].needsReading) {
             readingItems.append(action);
+            // A disabled item's shortcut does nothing, which a screen reader would not explain.
+            auto* tooEarly = new QShortcut(table[i].key, window);
+            connect(tooEarly, &QShortcut::activated, this,
+                    [this] { emit Announcement(noReadingYet->text()); });
+            noReadingShortcuts.append(tooEarly);
+        }
         connect(action, &QAction::triggered, this, table[i].run);
         window->addAction(action);
         items[i] = action;
@@ -94,6 +100,8 @@ void ReadingMenu::SetReading(std::optional<Prediction> shown)
     for (QAction* action : readingItems)
         action->setEnabled(reading.has_value());
     noReadingYet->setVisible(!reading);
+    for (QShortcut* shortcut : noReadingShortcuts)
+        shortcut->setEnabled(!reading);
 }
 
 // From the keyboard the first item the user can use is active at once, so that a screen

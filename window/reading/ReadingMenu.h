@@ -16,6 +16,7 @@
 
 class QAction;
 class QMenu;
+class QShortcut;
 class QWidget;
 
 class ReadingMenu : public QObject
@@ -56,5 +57,6 @@ private:
     // Those of the items that need a reading.
     QList<QAction*> readingItems;
     QAction* noReadingYet; // says why the reading's items are disabled, while they are
+    QList<QShortcut*> noReadingShortcuts; // say it for their shortcuts, meanwhile
     QMenu* menu = nullptr; // built when first opened
 };
