@@ -35,6 +35,7 @@ class Session:
     """Xvfb, a D-Bus session with an AT-SPI bus, and the program, all private to this run."""
 
     program = None
+    locale = 'C.UTF-8'
 
     def __init__(self):
         self.processes = []
@@ -50,7 +51,7 @@ class Session:
         self.wait_for(lambda: self.bus_named('org.a11y.Bus'), 'the AT-SPI bus')
 
     def start_program(self):
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', LANG='C.UTF-8')
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', LANG=self.locale)
         if 'ASAN_OPTIONS' in environment:
             # libxkbcommon-x11 hands strndup a keymap name without a terminating NUL, which
             # strict string checks report although strndup reads no further than told.
@@ -561,6 +562,20 @@ class Guide(unittest.TestCase):
     def showing(self):
         frame = self.guide()
         return frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING)
+
+    def test_the_guide_is_a_window_named_and_described_and_the_picture_says_how_to_open_it(self):
+        picture = find(window(), pyatspi.ROLE_IMAGE)
+        self.assertIn('F1', ask('description', lambda: picture.description))
+        SESSION.activate_window()
+        key_combination(self.F1)
+        SESSION.wait_for(self.showing, 'the guide')
+        guide = self.guide()
+        self.assertEqual(ask('role', guide.getRole), pyatspi.ROLE_FRAME)
+        self.assertEqual(ask('description', lambda: guide.description),
+                         'ลูกศรขึ้นลงเลื่อนทีละช่อง  Esc ปิดหน้าต่างนี้')
+        SESSION.activate_window()
+        key_combination(self.ESCAPE)
+        SESSION.wait_for(lambda: not self.showing(), 'the guide to close')
 
     def test_each_cell_is_one_item_with_its_name_ages_and_prediction(self):
         SESSION.activate_window()

@@ -40,7 +40,7 @@ template <QAccessible::Role role> QAccessibleInterface* WithRole(QWidget* widget
 // interface. The toolkit asks this program before itself, so these win over its own
 // interfaces; the most derived class that has one here wins, in the save dialog as in the
 // window. Filled in once, by Install.
-std::array<Provider, 6> Providers;
+std::array<Provider, 7> Providers;
 
 QAccessibleInterface* ForWidget(QWidget* widget)
 {
@@ -85,6 +85,7 @@ void Install(const OwnWidgets& own)
             {&QPushButton::staticMetaObject, Create<AccessibleButton>},
             {&Announcer::staticMetaObject, WithRole<QAccessible::Notification>},
             {own.window, WithRole<QAccessible::Window>},
+            {own.guide, WithRole<QAccessible::Window>},
             {own.wheelMark, Create<AccessibleWheelMark>},
         }};
         QAccessible::installFactory(Factory);

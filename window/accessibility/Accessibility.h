@@ -10,6 +10,7 @@ namespace Accessibility {
 struct OwnWidgets
 {
     const QMetaObject* window;    // a window to a screen reader
+    const QMetaObject* guide;     // a window of its own too, named by its title
     const QMetaObject* wheelMark; // shown whenever the picture under it is (AccessibleWheelMark)
 };
 

@@ -1,11 +1,11 @@
 #include "CellGuide.h"
 
 #include "CellListDelegate.h"
+#include "CellSummary.h"
 #include "DesignColours.h"
 #include "QtText.h"
 #include "WindowLayout.h"
 #include "controls/ControlFactory.h"
-#include "CellSummary.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -51,6 +51,8 @@ CellGuide::CellGuide(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
 {
     setObjectName(QStringLiteral("CellGuide"));
     setWindowTitle(QString::fromUtf16(Title));
+    // What a screen reader says on opening, after the title: how to use it.
+    setAccessibleDescription(QString::fromUtf16(Hint));
 
     const WindowLayout::Control& subtitle = WindowLayout::Row("Label6");
     auto* heading = new QLabel(QString::fromUtf16(Heading), this);

@@ -14,6 +14,8 @@ class QListWidget;
 
 class CellGuide : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit CellGuide(QWidget* mainWindow);
 

@@ -4,13 +4,15 @@
 #include "ThaiFonts.h"
 #include "WindowLayout.h"
 #include "accessibility/Accessibility.h"
+#include "guide/CellGuide.h"
 #include "wheel/WheelMark.h"
 
 void SetUpApplication()
 {
     // Lets the desktop match the window to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(HORVANE_APP_ID));
-    Accessibility::Install({&Horvane::staticMetaObject, &WheelMark::staticMetaObject});
+    Accessibility::Install(
+        {&Horvane::staticMetaObject, &CellGuide::staticMetaObject, &WheelMark::staticMetaObject});
     ThaiFonts::UseBundledFaces();
     ThaiFonts::WarnWhereNoFaceShowsThai();
     QApplication::setFont(WindowLayout::ToQFont(WindowLayout::ToolkitFont));
