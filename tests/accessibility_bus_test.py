@@ -201,6 +201,7 @@ def press(accessible):
 
 # Keycodes of the X server's default keymap.
 ALT_L, LATIN_M = 64, 58
+SLASH, LATIN_R, LATIN_O, LATIN_K, LATIN_G = 61, 27, 32, 45, 42
 CONTROL_L, SHIFT_L, LATIN_C, LATIN_P, LATIN_S, MENU, RETURN, ESCAPE = 37, 50, 54, 33, 39, 135, 36, 9
 
 
@@ -343,6 +344,31 @@ class TextEverywhere(unittest.TestCase):
         SESSION.wait_for(lambda: save_dialog() is not None, 'the save dialog')
         found = self.check_all(save_dialog(), 'the save dialog')
         self.assertTrue(sum(1 for where in found if where.startswith('combo box')) >= 2, found)
+        SESSION.activate_window()
+        key_combination(ESCAPE)
+        SESSION.wait_for(lambda: save_dialog() is None, 'the save dialog to close')
+
+
+class SaveDialog(unittest.TestCase):
+    """Qt's save dialog, as a screen-reader user types a path into it."""
+
+    def test_a_path_that_blocks_a_reader_does_not_block_the_dialog(self):
+        # Reading the kernel's log waits for the next line for good; it may be shown by name.
+        activate()
+        set_text(text_boxes()['sex box'], 'ชาย')
+        set_text(text_boxes()['age box'], '30')
+        press(find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย'))
+        events_for(0.3)
+        activate()
+        key_combination(CONTROL_L, LATIN_S)
+        SESSION.wait_for(lambda: save_dialog() is not None, 'the save dialog')
+        name = find(save_dialog(), pyatspi.ROLE_TEXT, 'ชื่อไฟล์')
+        set_text(name, '')
+        # Typed, as the dialog completes what is typed, and only that.
+        for key in [SLASH, LATIN_P, LATIN_R, LATIN_O, LATIN_C, SLASH, LATIN_K, LATIN_M, LATIN_S, LATIN_G]:
+            key_combination(key)
+        events_for(1)
+        self.assertTrue(ask('the name typed', lambda: name.queryText().getText(0, -1)).startswith('/proc/'))
         SESSION.activate_window()
         key_combination(ESCAPE)
         SESSION.wait_for(lambda: save_dialog() is None, 'the save dialog to close')

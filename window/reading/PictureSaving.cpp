@@ -1,6 +1,7 @@
 #include "PictureSaving.h"
 
 #include "FileIdentity.h"
+#include "NameOnlyFileIcons.h"
 #include "ThaiFileColumns.h"
 #include "controls/MessageBoxes.h"
 
@@ -194,10 +195,12 @@ QString AskWithFileDialog(QWidget* parent, const QString& suggested)
 {
     // The folder is given apart: Windows' own dialog keeps only the name of a path to select.
     const QFileInfo suggestion(suggested);
+    NameOnlyFileIcons icons;
     QFileDialog dialog(parent, QString::fromUtf16(SaveTitle), suggestion.absolutePath(),
                        QString::fromUtf16(PngFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setProxyModel(new ThaiFileColumns(&dialog));
+    dialog.setIconProvider(&icons);
     // Save asks instead, naming the file a link leads to.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("png"));
