@@ -56,6 +56,8 @@ inline constexpr QStringView NoWindow =
     u"horvane: เปิดหน้าต่างของโปรแกรมไม่ได้ เพราะ%1 ใช้ --sex และ --age เพื่อทำนายโดยไม่เปิดหน้าต่าง";
 inline constexpr QStringView NoDisplay = u"ไม่มีจอแสดงผล (ไม่ได้ตั้ง DISPLAY หรือ WAYLAND_DISPLAY)";
 inline constexpr QStringView DisplayUnusable = u"ใช้จอแสดงผลไม่ได้";
+// %1: the loader's own words, naming the library.
+inline constexpr QStringView WindowLibraryUnusable = u"โหลดส่วนที่แสดงหน้าต่างไม่ได้ (%1)";
 // %1: the setting, as NAME=value.
 inline constexpr QStringView ScaleUnusable = u"ตั้งขนาดการแสดงผลไว้ที่ %1 ซึ่งต้องเป็นตัวเลขตั้งแต่ 0.1 ถึง 20";
 // %1: the platform's name, such as linuxfb.
