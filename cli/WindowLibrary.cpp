@@ -54,10 +54,11 @@ Loaded LoadWindowLibrary()
 #else
 
 // dlopen searches the RUNPATH of the object that calls it: this executable's, which names the
-// program's private library folder.
+// program's private library folder. The library is linked to be bound at once (-z now); lazily
+// leaves the libraries it brings to their own linking, as when the program linked them itself.
 Loaded LoadWindowLibrary()
 {
-    void* library = dlopen(HORVANE_WINDOW_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(HORVANE_WINDOW_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
     if (library)
         if (void* run = dlsym(library, RunWindowSymbol))
             return {reinterpret_cast<RunWindowFunction>(run), {}};

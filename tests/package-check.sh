@@ -20,6 +20,12 @@ for file in bin/horvane share/applications/$id.desktop share/metainfo/$id.metain
   [ -e "$usr/$file" ] || fail "not installed: $file"
 done
 
+# The window is a private library beside the program, which the command line does without.
+window_library=$(find "$usr/lib" -path '*/horvane/libhorvane-window.so')
+[ -n "$window_library" ] || fail "not installed: the window's library in a private folder of lib/"
+needed=$(readelf -d "$usr/bin/horvane" | grep NEEDED)
+if grep -qE 'Qt6(Gui|Widgets)' <<<"$needed"; then fail "the program itself links the GUI: $needed"; fi
+
 complaints=$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1) || true
 [ -z "$complaints" ] || fail "desktop-file-validate: $complaints"
 verdict=$(appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$id.metainfo.xml" 2>&1) \
@@ -59,6 +65,7 @@ for file in ./usr/bin/horvane ./usr/share/applications/$id.desktop ./usr/share/m
     ./usr/share/doc/horvane/changelog.gz; do
   grep -qF " $file" <<<"$contents" || fail "the .deb lacks $file"
 done
+grep -qF "${window_library#"$scratch/root"}" <<<"$contents" || fail "the .deb lacks the window's library"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libthai0 fonts-noto-ui-core fonts-tlwg-norasi fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the .deb does not depend on $package: $depends"
