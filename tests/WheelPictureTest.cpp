@@ -49,7 +49,7 @@ void WheelPictureTest::wheelRingShowsEachCellsColour()
 {
     const QSize size = control<QLabel>("Image1")->size();
     for (qreal ratio : {1.0, 2.0}) {
-        const QImage picture = PrebuiltPictures::WheelFor(ratio);
+        const QImage picture = PrebuiltPictures::WheelFor(size, ratio);
         QCOMPARE(picture.devicePixelRatio(), ratio);
         QCOMPARE(picture.size(), size * ratio);
         for (int n = 0; n < CellCount; ++n) {
@@ -74,8 +74,9 @@ void WheelPictureTest::wheelIsDrawnAtTheScreensPixelDensity()
     const QPointF ring = WheelPicture::InnerRingPoint(Cell::Pagoda, image1->size()) * ratio;
     const int sharp = EdgeWidth(shown, centre, ring);
 
-    const QImage stretched = PrebuiltPictures::WheelFor(1).scaled(
-        shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage stretched =
+        PrebuiltPictures::WheelFor(image1->size(), 1)
+            .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int smeared = EdgeWidth(stretched, centre, ring);
     QVERIFY2(sharp <= 2 * ratio + 2, qPrintable(u"edge %1 px wide"_qs.arg(sharp)));
     if (ratio > 1)

@@ -37,30 +37,52 @@ namespace {
 // Placed, styled and given its font before its contents: a control without a size works one
 // out from its contents, and a new font or style lays them out again, all for nothing.
 template <typename Widget, typename... Arguments>
-Widget* Placed(const Control& control, Arguments... arguments)
+Widget* Placed(const Control& control, double zoom, Arguments... arguments)
 {
     auto* widget = new Widget(arguments...);
-    widget->setGeometry(ToPixels(control.place));
+    widget->setGeometry(ToPixels(control.place, zoom));
     if (control.background)
         SetBackground(widget, *control.background);
     if (control.font)
-        widget->setFont(ToQFont(*control.font));
+        widget->setFont(ToQFont(*control.font, zoom));
     return widget;
+}
+
+// The parts of a control that are windows of their own, as the sex box's list, do not take
+// its font by themselves.
+void FontToParts(const Control& control, QWidget* widget)
+{
+    if (control.font)
+        for (QWidget* part : widget->findChildren<QWidget*>())
+            part->setFont(widget->font());
+}
+
+// The borders the controls draw themselves, as wide as the zoom makes them.
+void ZoomBorders(const Control& control, QWidget* widget, double zoom)
+{
+    if (auto* button = dynamic_cast<DesignButton*>(widget))
+        button->SetZoom(zoom);
+    else if (auto* label = dynamic_cast<DesignLabel*>(widget))
+        label->SetBordered(control.extras & Border, zoom);
+    else if (auto* edit = dynamic_cast<TextBox*>(widget))
+        edit->SetBorder(DesignColours::TextBoxBorder, zoom);
+    if (auto* wrapping = dynamic_cast<WrappingLabel*>(widget))
+        wrapping->SetLineBreaksFrom(ToQFont(*control.font), ToPixels(control.place).size(), zoom);
 }
 
 } // namespace
 
-QWidget* Create(const Control& control, QWidget* window, const TitleOutline::KnownInk* knownInk)
+QWidget* Create(const Control& control, QWidget* window, const TitleOutline::KnownInk* knownInk,
+                double zoom)
 {
     const QString text = QString::fromUtf16(control.text);
     QWidget* widget = nullptr;
     switch (control.kind) {
     case Kind::Label:
     case Kind::Picture: {
-        auto* label = control.extras & WordWrap ? Placed<WrappingLabel>(control, text, window)
-                                                : Placed<DesignLabel>(control, text, window);
+        auto* label = control.extras & WordWrap ? Placed<WrappingLabel>(control, zoom, text, window)
+                                                : Placed<DesignLabel>(control, zoom, text, window);
         label->setAutoFillBackground(control.background.has_value());
-        label->SetBordered(control.extras & Border);
         label->setAlignment(control.alignment);
         // A framed label measures an "x" to indent its text from the frame, which centred text
         // never is; the Thai faces have no "x", so measuring one would load the Latin face too.
@@ -73,7 +95,7 @@ QWidget* Create(const Control& control, QWidget* window, const TitleOutline::Kno
         break;
     }
     case Kind::ComboBox: {
-        auto* combo = Placed<QComboBox>(control, window);
+        auto* combo = Placed<QComboBox>(control, zoom, window);
         // Made editable with its items in and none chosen, so that its edit field starts
         // empty and lays out no text the window does not show.
         combo->addItems(text.split(u'\n'));
@@ -93,15 +115,14 @@ QWidget* Create(const Control& control, QWidget* window, const TitleOutline::Kno
         break;
     }
     case Kind::LineEdit: {
-        auto* edit = Placed<TextBox>(control, text, window);
-        edit->SetBorder(DesignColours::TextBoxBorder);
+        auto* edit = Placed<TextBox>(control, zoom, text, window);
         edit->setAlignment(control.alignment);
         edit->setMaxLength(std::numeric_limits<int>::max()); // the design sets no limit
         widget = edit;
         break;
     }
     case Kind::Button:
-        widget = Placed<DesignButton>(control, text, window);
+        widget = Placed<DesignButton>(control, zoom, text, window);
         break;
     }
     widget->setObjectName(QString::fromLatin1(control.name));
@@ -109,14 +130,23 @@ QWidget* Create(const Control& control, QWidget* window, const TitleOutline::Kno
         SetTextColour(widget, *control.textColour);
     if (control.toolTip)
         widget->setToolTip(QString::fromUtf16(control.toolTip));
-    // The parts of a control that are windows of their own, as the sex box's list, do not take
-    // its font by themselves.
-    if (control.font)
-        for (QWidget* part : widget->findChildren<QWidget*>())
-            part->setFont(widget->font());
+    ZoomBorders(control, widget, zoom);
+    FontToParts(control, widget);
     if (control.extras & InkCentred)
         InkCentring::CentreInk(qobject_cast<QLabel*>(widget), knownInk);
     return widget;
+}
+
+void Zoom(const Control& control, QWidget* widget, double zoom,
+          const TitleOutline::KnownInk* knownInk)
+{
+    widget->setGeometry(ToPixels(control.place, zoom));
+    if (control.font)
+        widget->setFont(ToQFont(*control.font, zoom));
+    ZoomBorders(control, widget, zoom);
+    FontToParts(control, widget);
+    if (control.extras & InkCentred)
+        InkCentring::CentreInk(qobject_cast<QLabel*>(widget), knownInk);
 }
 
 } // namespace ControlFactory

@@ -2,6 +2,7 @@
 
 #include "Borders.h"
 #include "DesignColours.h"
+#include "WindowLayout.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -19,6 +20,12 @@ constexpr int CornerRadius = 3;
 DesignButton::DesignButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
     setAutoDefault(false);
+}
+
+void DesignButton::SetZoom(double zoom)
+{
+    this->zoom = zoom;
+    update();
 }
 
 bool DesignButton::event(QEvent* event)
@@ -48,10 +55,10 @@ void DesignButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     const bool focused = option.state & QStyle::State_HasFocus;
     const bool pressed = option.state & (QStyle::State_On | QStyle::State_Sunken);
-    const int border = focused ? FocusedBorderWidth : BorderWidth;
+    const int border = WindowLayout::Zoomed(focused ? FocusedBorderWidth : BorderWidth, zoom);
     const QColor face = pressed ? QColor(PressedOrange) : palette().color(QPalette::Button);
     Borders::PaintFace(painter, rect(), face.rgb(), focused ? FocusedButtonBorder : ButtonBorder,
-                       border, CornerRadius);
+                       border, WindowLayout::Zoomed(CornerRadius, zoom));
     // The shades a style takes from the face, as for the etched caption of a disabled button.
     option.palette.setColor(QPalette::Button, face);
     option.palette.setColor(QPalette::Window, face);

@@ -12,8 +12,14 @@ class DesignButton : public QPushButton
 public:
     DesignButton(const QString& text, QWidget* parent);
 
+    // Its border and corners as wide as the window's zoom makes them.
+    void SetZoom(double zoom);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    double zoom = 1;
 };

@@ -2,15 +2,16 @@
 
 #include "Borders.h"
 #include "DesignColours.h"
+#include "WindowLayout.h"
 
 #include <QPainter>
 
 DesignLabel::DesignLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
-void DesignLabel::SetBordered(bool bordered)
+void DesignLabel::SetBordered(bool bordered, double zoom)
 {
     setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    setLineWidth(1);
+    setLineWidth(WindowLayout::Zoomed(1, zoom));
 }
 
 void DesignLabel::paintEvent(QPaintEvent* event)

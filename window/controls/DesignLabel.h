@@ -9,9 +9,9 @@ class DesignLabel : public QLabel
 public:
     DesignLabel(const QString& text, QWidget* parent);
 
-    // A bordered label keeps a one-pixel frame, which places its text inside the border and
-    // indents it as a framed label's text is indented.
-    void SetBordered(bool bordered);
+    // A bordered label keeps a frame one pixel wide at the design's size, which places its text
+    // inside the border and indents it as a framed label's text is indented.
+    void SetBordered(bool bordered, double zoom = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "TextBox.h"
 
 #include "Borders.h"
+#include "WindowLayout.h"
 
 #include <QPainter>
 
@@ -10,12 +11,13 @@ constexpr int BorderWidth = 1;
 
 } // namespace
 
-void TextBox::SetBorder(QRgb colour)
+void TextBox::SetBorder(QRgb colour, double zoom)
 {
     border = colour;
+    borderWidth = WindowLayout::Zoomed(BorderWidth, zoom);
     setFrame(false);
     // The text keeps inside the border as it would inside a frame of the same width.
-    setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+    setContentsMargins(borderWidth, borderWidth, borderWidth, borderWidth);
 }
 
 void TextBox::paintEvent(QPaintEvent* event)
@@ -23,6 +25,6 @@ void TextBox::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     if (border) {
         QPainter painter(this);
-        Borders::Paint(painter, rect(), *border, BorderWidth);
+        Borders::Paint(painter, rect(), *border, borderWidth);
     }
 }

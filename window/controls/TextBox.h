@@ -15,12 +15,13 @@ class TextBox : public QLineEdit
 public:
     using QLineEdit::QLineEdit;
 
-    // A single-line border in place of the style's frame.
-    void SetBorder(QRgb colour);
+    // A single-line border in place of the style's frame, as wide as the window's zoom makes it.
+    void SetBorder(QRgb colour, double zoom = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<QRgb> border;
+    int borderWidth = 1;
 };

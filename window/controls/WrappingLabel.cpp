@@ -1,5 +1,7 @@
 #include "WrappingLabel.h"
 
+#include "WindowLayout.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -13,17 +15,90 @@ WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : DesignLabel
     setWordWrap(true);
 }
 
-// Lines as QPainter::drawText places wrapped text: each on a whole pixel, one leading apart,
-// until the box is full.
-WrappingLabel::WrappedText::WrappedText(const QString& text, const QFont& font,
-                                        const QPaintDevice* device, QSize box)
-    : layout(text, font, device), box(box)
+namespace {
+
+QTextOption Wrapping(QTextOption::WrapMode mode = QTextOption::WordWrap)
 {
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
+    option.setWrapMode(mode);
+    return option;
+}
+
+// The text with a line separator where each of its lines of those lengths ends.
+QString WithLineEnds(const QString& text, const QList<int>& lineLengths)
+{
+    QString lines;
+    qsizetype from = 0;
+    for (int length : lineLengths) {
+        if (!lines.isEmpty())
+            lines += QChar::LineSeparator;
+        lines += QStringView(text).sliced(from, length);
+        from += length;
+    }
+    return lines;
+}
+
+// How many characters each line of the text holds, wrapped in the font within the width.
+QList<int> LineLengths(const QString& text, const QFont& font, const QPaintDevice* device,
+                       int width)
+{
+    QTextLayout layout(text, font, device);
+    layout.setTextOption(Wrapping());
+    QList<int> lengths;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(0, width));
+        lengths.append(line.textLength());
+    }
+    layout.endLayout();
+    return lengths;
+}
+
+} // namespace
+
+void WrappingLabel::SetLineBreaksFrom(const QFont& designFont, QSize designSize, double zoom)
+{
+    this->designFont = designFont;
+    this->designSize = designSize;
+    this->zoom = zoom;
+    SetTextMargins(designMargins);
+}
+
+void WrappingLabel::SetTextMargins(QMargins designMargins)
+{
+    this->designMargins = designMargins;
+    // Within the frame, whose width the contents margins hold until they are set.
+    const int frame = frameWidth();
+    const auto zoomed = [this, frame](int pixels) {
+        return frame + WindowLayout::Zoomed(pixels, zoom);
+    };
+    setContentsMargins(zoomed(designMargins.left()), zoomed(designMargins.top()),
+                       zoomed(designMargins.right()), zoomed(designMargins.bottom()));
+    layouts.clear();
+    update();
+}
+
+// As the label lays its text out at the design's size, in a frame one pixel wide if any.
+int WrappingLabel::DesignTextWidth() const
+{
+    const int frame = frameShape() == QFrame::NoFrame ? 0 : 1;
+    const QRect contents = QRect(QPoint(), designSize)
+                               .marginsRemoved(QMargins(frame, frame, frame, frame))
+                               .marginsRemoved(designMargins);
+    return TextRect(contents, QFontMetrics(designFont, this)).width();
+}
+
+// Lines as QPainter::drawText places wrapped text: each on a whole pixel, one leading apart,
+// until the box is full. Where the lines are given, they are kept, however wide.
+WrappingLabel::WrappedText::WrappedText(const QString& text, const QFont& font,
+                                        const QPaintDevice* device, QSize box,
+                                        const QList<int>& lineLengths)
+    : layout(lineLengths.isEmpty() ? text : WithLineEnds(text, lineLengths), font, device), box(box)
+{
+    layout.setTextOption(
+        Wrapping(lineLengths.isEmpty() ? QTextOption::WordWrap : QTextOption::NoWrap));
     layout.setCacheEnabled(true);
     const qreal leading = QFontMetricsF(layout.font()).leading();
     qreal height = -leading;
@@ -44,12 +119,12 @@ WrappingLabel::WrappedText::WrappedText(const QString& text, const QFont& font,
 
 // Where QLabel puts plain text: its contents, less the margin and the indent, which with a
 // frame and no indent set is half an "x".
-QRect WrappingLabel::TextRect() const
+QRect WrappingLabel::TextRect(QRect contents, const QFontMetrics& metrics) const
 {
-    QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    QRect box = contents.adjusted(margin(), margin(), -margin(), -margin());
     int indent = this->indent();
     if (indent < 0 && frameWidth())
-        indent = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+        indent = metrics.horizontalAdvance(u'x') / 2 - margin();
     if (indent > 0) {
         const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
         if (align & Qt::AlignLeft)
@@ -71,8 +146,13 @@ const WrappingLabel::WrappedText& WrappingLabel::LayoutFor(const QString& text, 
         layoutsRatio = devicePixelRatio();
     }
     std::unique_ptr<WrappedText>& entry = layouts[text];
-    if (!entry || entry->box != box.size())
-        entry = std::make_unique<WrappedText>(text, QFont(font(), this), this, box.size());
+    if (!entry || entry->box != box.size()) {
+        QList<int> lineLengths;
+        if (zoom != 1)
+            lineLengths = LineLengths(text, QFont(designFont, this), this, DesignTextWidth());
+        entry =
+            std::make_unique<WrappedText>(text, QFont(font(), this), this, box.size(), lineLengths);
+    }
     return *entry;
 }
 
@@ -86,7 +166,7 @@ void WrappingLabel::paintEvent(QPaintEvent* event)
     PaintBorder(painter);
     if (text().isEmpty())
         return;
-    const QRect box = TextRect();
+    const QRect box = TextRect(contentsRect(), fontMetrics());
     const WrappedText& text = LayoutFor(this->text(), box);
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
     if (!QRectF(box).contains(text.bounds.translated(box.topLeft())))

@@ -3,6 +3,8 @@
 #include "DesignColours.h"
 #include "ThaiFonts.h"
 
+#include <QFontInfo>
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -59,10 +61,15 @@ const std::array<Accessible, 7> AccessibleTexts = {{
     {"Label4", nullptr, u"ผลการทำนาย: ชื่อช่องของปีนี้และคำทำนาย"},
 }};
 
-QRect ToPixels(Twips twips)
+QRect ToPixels(Twips twips, double zoom)
 {
-    const auto pixels = [](int value) { return qRound(double(value) / TwipsPerPixel); };
+    const auto pixels = [zoom](int value) { return qRound(value * zoom / TwipsPerPixel); };
     return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
+}
+
+int Zoomed(int pixels, double zoom)
+{
+    return pixels > 0 ? std::max(1, qRound(pixels * zoom)) : 0;
 }
 
 QPoint PlaceWithin(QRect available, QPoint wanted, QSize client)
@@ -75,15 +82,28 @@ QPoint PlaceWithin(QRect available, QPoint wanted, QSize client)
             within(wanted.y(), frame.height(), available.top(), available.height())};
 }
 
+QPoint KeepPlace(QRect available, QRect oldFrame, QSize newFrame)
+{
+    const QRect cornerKept(oldFrame.topLeft(), newFrame);
+    if (available.contains(cornerKept))
+        return cornerKept.topLeft();
+    QRect centreKept(QPoint(), newFrame);
+    centreKept.moveCenter(oldFrame.center());
+    if (available.contains(centreKept))
+        return centreKept.topLeft();
+    return PlaceWithin(available, cornerKept.topLeft(), newFrame - TypicalFrame);
+}
+
 QSize FitWithin(QRect available, QSize client)
 {
     return client.boundedTo(available.size() - TypicalFrame);
 }
 
-QPoint FirstPosition(QRect available)
+QPoint FirstPosition(QRect available, double zoom)
 {
-    const QRect client = ToPixels(WindowPlacement);
-    return PlaceWithin(available, client.topLeft(), client.size());
+    // A place on the screen, which the zoom leaves where it is.
+    const QPoint designed = ToPixels(WindowPlacement).topLeft();
+    return PlaceWithin(available, designed, ToPixels(WindowPlacement, zoom).size());
 }
 
 const Control& Row(const char* name)
@@ -112,9 +132,15 @@ QPalette ToolkitPalette()
     return palette;
 }
 
-QFont ToQFont(const Font& font)
+// The faces are drawn at whole pixels, so the design's size is rounded to one; a zoomed font
+// takes that size times the zoom, rounded down, so that its texts never need more than the zoom's
+// share of the room the design gives them, the result area's lines above all.
+QFont ToQFont(const Font& font, double zoom)
 {
-    return ThaiFonts::DesignFont(QString::fromUtf16(font.family), font.points, font.bold);
+    QFont design = ThaiFonts::DesignFont(QString::fromUtf16(font.family), font.points, font.bold);
+    if (zoom != 1)
+        design.setPixelSize(std::max(1, int(QFontInfo(design).pixelSize() * zoom + 1e-6)));
+    return design;
 }
 
 } // namespace WindowLayout

@@ -1,5 +1,7 @@
 // The main window's design: its own properties and one row per control, in twips as drawn
-// (1440 to the inch, 15 to a logical pixel). controls/ControlFactory builds a control from a row.
+// (1440 to the inch, 15 to a logical pixel at the design's size). controls/ControlFactory builds
+// a control from a row. The window zooms as one: every place, size and font is the design's
+// multiplied by the zoom (1 for the design's size).
 #pragma once
 
 #include <QByteArray>
@@ -25,7 +27,9 @@ struct Twips
     int height;
 };
 
-QRect ToPixels(Twips twips);
+QRect ToPixels(Twips twips, double zoom = 1);
+// A length the design gives in logical pixels, at the zoom; one of a pixel or more stays so.
+int Zoomed(int pixels, double zoom);
 
 enum class Kind
 {
@@ -48,7 +52,7 @@ struct Font
 inline constexpr Font ToolkitFont = {u"MS Sans Serif", 8.25, false};
 QPalette ToolkitPalette();
 
-QFont ToQFont(const Font& font);
+QFont ToQFont(const Font& font, double zoom = 1);
 
 // What the design calls "Other": a single-line border, text that wraps within the width. And
 // one of our own: the text's ink, marks above and below included, centred in the height in
@@ -83,12 +87,16 @@ inline constexpr Twips WindowPlacement = {3105, 585, 6240, 7965};
 // position where it fits there, else moved in as far as it needs to be; a frame larger than
 // the area keeps its top and left edges on it. The frame is not known before the window
 // manager has drawn it, so a title bar and borders as most draw them are allowed for.
-QPoint FirstPosition(QRect available);
+QPoint FirstPosition(QRect available, double zoom = 1);
 
 // The same for any window of ours: where the frame of a window with that client size stands
 // when it is wanted at that point; and the largest client size whose frame fits the area.
 QPoint PlaceWithin(QRect available, QPoint wanted, QSize client);
 QSize FitWithin(QRect available, QSize client);
+// Where a window's frame stands once resized from the old frame to one of the new size: with
+// its top-left corner kept where the area then holds it all, else with its centre kept where
+// that does, else moved in as far as it needs to be.
+QPoint KeepPlace(QRect available, QRect oldFrame, QSize newFrame);
 // The title bar and borders most window managers draw round the client area.
 inline constexpr QSize TypicalFrame = {8, 32};
 

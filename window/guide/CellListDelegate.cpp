@@ -1,10 +1,10 @@
 #include "CellListDelegate.h"
 
+#include "CellSummary.h"
 #include "DesignColours.h"
 #include "QtText.h"
 #include "ThaiFonts.h"
 #include "WindowLayout.h"
-#include "CellSummary.h"
 
 #include <QListView>
 #include <QPainter>
@@ -43,14 +43,24 @@ int LayOut(QTextLayout& layout, int width, int top)
 
 } // namespace
 
-CellListDelegate::CellListDelegate(QListView* list)
-    : QAbstractItemDelegate(list), list(list),
-      predictionFont(WindowLayout::ToQFont(*WindowLayout::Row("Label4").font))
+CellListDelegate::CellListDelegate(QListView* list, double zoom)
+    : QAbstractItemDelegate(list), list(list)
 {
+    SetZoom(zoom);
+}
+
+void CellListDelegate::SetZoom(double zoom)
+{
+    predictionFont = WindowLayout::ToQFont(*WindowLayout::Row("Label4").font, zoom);
     nameFont = predictionFont;
     nameFont.setBold(true);
     agesFont = predictionFont;
     agesFont.setPointSizeF(predictionFont.pointSizeF() * AgesScale);
+    padding = WindowLayout::Zoomed(Padding, zoom);
+    partGap = WindowLayout::Zoomed(PartGap, zoom);
+    frameWidth = WindowLayout::Zoomed(FrameWidth, zoom);
+    for (Laid& cell : laid)
+        cell.parts.clear();
 }
 
 int CellListDelegate::ItemWidth() const
@@ -74,16 +84,15 @@ const CellListDelegate::Laid& CellListDelegate::LaidOut(Cell cell) const
     cellLaid.parts.push_back(part(ToQString(CellName(cell)), nameFont, colour, 0));
     for (Sex sex : Sexes)
         cellLaid.parts.push_back(part(CellSummary::AgesLine(cell, sex), agesFont, white,
-                                      sex == Sexes.front() ? PartGap : 0));
+                                      sex == Sexes.front() ? partGap : 0));
     cellLaid.parts.push_back(
-        part(ThaiFonts::Wrappable(CellSummary::Prediction(cell)),
-             predictionFont, colour, PartGap));
-    const int textWidth = std::max(1, width - 2 * Padding);
-    int top = Padding;
+        part(ThaiFonts::Wrappable(CellSummary::Prediction(cell)), predictionFont, colour, partGap));
+    const int textWidth = std::max(1, width - 2 * padding);
+    int top = padding;
     for (Laid::Part& laidPart : cellLaid.parts)
         top = LayOut(*laidPart.layout, textWidth, top + laidPart.gapAbove);
     cellLaid.width = width;
-    cellLaid.height = top + Padding;
+    cellLaid.height = top + padding;
     return cellLaid;
 }
 
@@ -102,11 +111,11 @@ void CellListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->fillRect(box, QColor(DesignColours::Black));
     for (const Laid::Part& part : cell.parts) {
         painter->setPen(part.colour);
-        part.layout->draw(painter, box.topLeft() + QPoint(Padding, 0));
+        part.layout->draw(painter, box.topLeft() + QPoint(padding, 0));
     }
     if (option.state & QStyle::State_Selected) {
-        const qreal inset = FrameWidth / 2.0;
-        painter->setPen(QPen(option.palette.color(QPalette::Highlight), FrameWidth));
+        const qreal inset = frameWidth / 2.0;
+        painter->setPen(QPen(option.palette.color(QPalette::Highlight), frameWidth));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(QRectF(box).adjusted(inset, inset, -inset, -inset));
     }

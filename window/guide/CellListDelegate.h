@@ -23,7 +23,11 @@ public:
     // The cell an item stands for, as an int.
     static constexpr int CellRole = Qt::UserRole;
 
-    explicit CellListDelegate(QListView* list);
+    // At the main window's zoom.
+    CellListDelegate(QListView* list, double zoom);
+
+    // Its fonts and spacing at another zoom; the list lays its items out again.
+    void SetZoom(double zoom);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -51,5 +55,8 @@ private:
     QFont nameFont;
     QFont agesFont;
     QFont predictionFont;
+    int padding = 0;
+    int partGap = 0;
+    int frameWidth = 0;
     mutable std::array<Laid, FortuneWheel::CellCount> laid;
 };

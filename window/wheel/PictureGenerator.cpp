@@ -1,11 +1,14 @@
 // Run by the build, never by the user: draws the wheel at each pixel density the program
 // carries, and writes it as a C++ source of pixels that defines PrebuiltPictures::Wheel. The
-// window shows these pixels as they are. It also outlines the ink-centred title once, in the
-// face the window will find for it. Each output is written only when its bytes change.
+// window shows these pixels as they are. It also records the pictograms as painting commands,
+// from which the window draws the wheel at other sizes as the build draws it here, and
+// outlines the ink-centred title once, in the face the window will find for it. Each output is
+// written only when its bytes change.
 //
 //   picture_generator wheel OUT.cpp RATIOS SVG...  the wheel for the picture control at each
 //                                                  of the comma-separated pixel ratios, with
 //                                                  one pictogram a cell, in cell order
+//   picture_generator pictograms OUT.cpp SVG...    the pictograms, one a cell, in cell order
 //   picture_generator ink OUT.cpp                  the title's ink and its face
 #include "PixelSource.h"
 #include "TitleOutline.h"
@@ -15,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -24,22 +28,68 @@ using namespace FortuneWheel;
 
 namespace {
 
-// The pictograms are one a cell, in cell order.
+// The pictogram's drawing recorded in WheelPicture's recording square; empty when the file
+// cannot be drawn.
+QPicture Recorded(const QString& svg)
+{
+    QSvgRenderer pictogram(svg);
+    QPicture recorded;
+    if (!pictogram.isValid())
+        return recorded;
+    QPainter painter(&recorded);
+    const double side = WheelPicture::RecordedPictogramSide;
+    pictogram.render(&painter, QRectF(0, 0, side, side));
+    painter.end();
+    return recorded;
+}
+
+// The pictograms are one a cell, in cell order. Drawn from their recordings, as the window
+// draws them at other sizes.
 QImage Wheel(const QStringList& pictograms, qreal ratio)
 {
-    const QSize size = WindowLayout::ToPixels(WindowLayout::Row("Image1").place).size();
-    bool everyPictogram = true;
-    const QImage wheel =
-        WheelPicture::Render(size, ratio, [&](QPainter& painter, Cell cell, const QRectF& box) {
-            QSvgRenderer pictogram(pictograms[int(cell)]);
-            everyPictogram = everyPictogram && pictogram.isValid();
-            pictogram.render(&painter, box);
+    const QSize size = WheelPicture::DesignSize();
+    QList<QPicture> recorded;
+    for (const QString& svg : pictograms)
+        recorded.append(Recorded(svg));
+    const bool everyPictogram = std::none_of(
+        recorded.begin(), recorded.end(), [](const QPicture& picture) { return picture.isNull(); });
+    const QImage wheel = WheelPicture::Render(
+        size, size * ratio, ratio, [&](QPainter& painter, Cell cell, const QRectF& box) {
+            WheelPicture::PaintRecordedPictogram(painter, recorded[int(cell)], box);
         });
     // The wheel covers its whole picture. Kept without an alpha channel, its pixels are the
     // screen's own format, so the window shows them without copying them first.
     const QImage opaque = wheel.convertToFormat(QImage::Format_RGB32);
     const bool covered = opaque.convertToFormat(wheel.format()) == wheel;
     return everyPictogram && covered ? opaque : QImage();
+}
+
+// Writes the recordings as PrebuiltPictures::Pictograms; false when one cannot be made or the
+// file cannot be written.
+bool WritePictograms(const QString& path, const QStringList& pictograms)
+{
+    QByteArray source = "// Written by the build when the program is built.\n"
+                        "#include \"wheel/PrebuiltPictures.h\"\n\n"
+                        "namespace PrebuiltPictures {\nnamespace {\n\n";
+    for (qsizetype n = 0; n < pictograms.size(); ++n) {
+        const QPicture recorded = Recorded(pictograms[n]);
+        if (recorded.isNull())
+            return false;
+        source += PixelSource::Printed("constexpr unsigned char Recorded%lld[] = {",
+                                       static_cast<long long>(n));
+        for (uint byte = 0; byte < recorded.size(); ++byte)
+            source += PixelSource::Printed("%s0x%02x,", byte % 16 ? "" : "\n",
+                                           static_cast<unsigned char>(recorded.data()[byte]));
+        source += "\n};\n\n";
+    }
+    source += "constexpr Recording Recordings[] = {\n";
+    for (qsizetype n = 0; n < pictograms.size(); ++n)
+        source += PixelSource::Printed("    {Recorded%lld, sizeof Recorded%lld},\n",
+                                       static_cast<long long>(n), static_cast<long long>(n));
+    source += "};\n\n} // namespace\n\n"
+              "const std::span<const Recording> Pictograms = Recordings;\n\n"
+              "} // namespace PrebuiltPictures\n";
+    return PixelSource::WriteIfChanged(path, source);
 }
 
 // Writes the ink of the ink-centred control as TitleOutline::OutlinedAtBuildTime.
@@ -81,8 +131,16 @@ int main(int argc, char* argv[])
                      qPrintable(args[2]));
         return 1;
     }
+    if (args.size() == 3 + CellCount && args[1] == u"pictograms") {
+        if (WritePictograms(args[2], args.mid(3)))
+            return 0;
+        std::fprintf(stderr, "picture_generator: cannot record the pictograms in %s\n",
+                     qPrintable(args[2]));
+        return 1;
+    }
     if (args.size() != 4 + CellCount || args[1] != u"wheel") {
         std::fputs("usage: picture_generator wheel OUT.cpp RATIOS SVG... (one a cell)\n"
+                   "       picture_generator pictograms OUT.cpp SVG... (one a cell)\n"
                    "       picture_generator ink OUT.cpp\n",
                    stderr);
         return 2;

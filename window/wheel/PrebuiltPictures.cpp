@@ -1,8 +1,12 @@
 #include "PrebuiltPictures.h"
 
+#include "WheelPicture.h"
+
+#include <QPicture>
 #include <QPixmap>
 
 #include <algorithm>
+#include <array>
 
 namespace PrebuiltPictures {
 namespace {
@@ -16,19 +20,38 @@ QImage ToImage(const Picture& picture)
     return image;
 }
 
+// The pictograms' recordings, read once.
+const std::array<QPicture, FortuneWheel::CellCount>& RecordedPictograms()
+{
+    static const auto recorded = [] {
+        std::array<QPicture, FortuneWheel::CellCount> pictures;
+        for (std::size_t cell = 0; cell < pictures.size() && cell < Pictograms.size(); ++cell)
+            pictures[cell].setData(reinterpret_cast<const char*>(Pictograms[cell].data),
+                                   Pictograms[cell].size);
+        return pictures;
+    }();
+    return recorded;
+}
+
 } // namespace
 
-QImage WheelFor(qreal devicePixelRatio)
+QImage WheelFor(QSize logicalSize, qreal devicePixelRatio)
 {
-    const auto densest = std::max_element(Wheel.begin(), Wheel.end(), [](auto& a, auto& b) {
-        return a.devicePixelRatio < b.devicePixelRatio;
-    });
-    const Picture* chosen = &*densest;
+    const QSize pixels = (QSizeF(logicalSize) * devicePixelRatio).toSize();
     for (const Picture& picture : Wheel)
-        if (picture.devicePixelRatio >= devicePixelRatio &&
-            picture.devicePixelRatio < chosen->devicePixelRatio)
-            chosen = &picture;
-    return ToImage(*chosen);
+        if (QSize(picture.width, picture.height) == pixels) {
+            QImage image = ToImage(picture);
+            image.setDevicePixelRatio(devicePixelRatio);
+            return image;
+        }
+    const auto& pictograms = RecordedPictograms();
+    const QImage drawn = WheelPicture::Render(
+        WheelPicture::DesignSize(), pixels, devicePixelRatio,
+        [&](QPainter& painter, FortuneWheel::Cell cell, const QRectF& box) {
+            WheelPicture::PaintRecordedPictogram(painter, pictograms[int(cell)], box);
+        });
+    // Opaque, as the build's, so that the screen takes its pixels without converting them.
+    return drawn.convertToFormat(QImage::Format_RGB32);
 }
 
 QIcon WindowIcon()

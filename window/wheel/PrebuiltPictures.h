@@ -1,5 +1,6 @@
 // Pictures drawn or decoded when the program is built (PictureGenerator.cpp) and compiled in
-// as plain pixels, so that showing them costs no parsing, decoding or drawing at start-up.
+// as plain pixels, so that showing them costs no parsing, decoding or drawing at start-up; and
+// the pictograms as the build recorded their drawing, for a wheel of another size.
 #pragma once
 
 #include <QIcon>
@@ -18,14 +19,25 @@ struct Picture
     const quint32* pixels; // width × height, row by row
 };
 
-// The wheel for the picture control, at each pixel density the build draws it for.
+// A QPicture's data.
+struct Recording
+{
+    const unsigned char* data;
+    unsigned size;
+};
+
+// The wheel for the picture control at the design's size, at each pixel density the build
+// draws it for.
 extern const std::span<const Picture> Wheel;
 // The window icon, at each size it is designed for.
 extern const std::span<const Picture> Icon;
+// The pictograms' drawings, one a cell, in cell order, in WheelPicture's recording square.
+extern const std::span<const Recording> Pictograms;
 
-// The wheel drawn for a screen of that pixel density; for a density the build did not draw,
-// the nearest denser one (or the densest), which the picture control scales to its size.
-QImage WheelFor(qreal devicePixelRatio);
+// The wheel for a picture control of that logical size on a screen of that pixel density, one
+// image pixel to each of the screen's: the build's pixels where it drew that many, else the
+// wheel drawn now, as the build draws it, scaled from the design's size as a whole.
+QImage WheelFor(QSize logicalSize, qreal devicePixelRatio);
 
 QIcon WindowIcon();
 

@@ -18,7 +18,26 @@ WheelMark::WheelMark(QLabel* picture)
     // It paints every pixel it covers, so the picture control beneath is left alone.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(picture->rect());
+    picture->installEventFilter(this);
     hide();
+}
+
+// A picture zoomed to another size takes its mark along, drawn afresh for it.
+bool WheelMark::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picture && event->type() == QEvent::Resize) {
+        setGeometry(picture->rect());
+        beneath = QPixmap();
+        for (Drawn& mark : drawn)
+            mark.image = QImage();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect WheelMark::MarkArea(FortuneWheel::Cell cell) const
+{
+    const QRect design = WheelPicture::MarkBounds(WheelPicture::DesignSize(), cell);
+    return WheelPicture::ToShown(size()).mapRect(QRectF(design)).toAlignedRect();
 }
 
 void WheelMark::Show(std::optional<FortuneWheel::Cell> cell)
@@ -26,7 +45,7 @@ void WheelMark::Show(std::optional<FortuneWheel::Cell> cell)
     if (cell == marked)
         return;
     if (marked)
-        update(WheelPicture::MarkBounds(size(), *marked));
+        update(MarkArea(*marked));
     marked = cell;
     if (!marked) {
         // Uncovered, the picture control shows the wheel exactly as it did before any mark.
@@ -37,7 +56,7 @@ void WheelMark::Show(std::optional<FortuneWheel::Cell> cell)
     }
     if (isHidden())
         show();
-    update(WheelPicture::MarkBounds(size(), *marked));
+    update(MarkArea(*marked));
     // A screen reader that walks into the picture meets the layer too: it says what it marks.
     const QString markedCell =
         QString::fromUtf16(MarkedCell).arg(ToQString(FortuneWheel::CellName(*marked)));
@@ -84,18 +103,20 @@ const WheelMark::Drawn& WheelMark::Mark(FortuneWheel::Cell cell)
     Drawn& mark = drawn[static_cast<int>(cell)];
     const qreal ratio = devicePixelRatioF();
     if (mark.image.isNull() || mark.image.devicePixelRatio() != ratio) {
-        const QRectF bounds = WheelPicture::MarkBounds(size(), cell).toRectF();
+        const QSize design = WheelPicture::DesignSize();
+        const QTransform toPixels =
+            WheelPicture::ToShown(size()) * QTransform::fromScale(ratio, ratio);
         const QRect pixels =
-            QRectF(bounds.topLeft() * ratio, bounds.size() * ratio).toAlignedRect();
+            toPixels.mapRect(QRectF(WheelPicture::MarkBounds(design, cell))).toAlignedRect();
         mark.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         mark.image.fill(Qt::transparent);
         QPainter painter(&mark.image);
         painter.translate(-pixels.topLeft());
-        painter.scale(ratio, ratio);
+        painter.setTransform(toPixels, true);
         // Finding the font measures every name, so it is done once.
         if (!nameFont)
-            nameFont = WheelPicture::NameFont(WheelPicture::WheelIn(size()));
-        WheelPicture::PaintMark(painter, size(), cell, *nameFont);
+            nameFont = WheelPicture::NameFont(WheelPicture::WheelIn(design));
+        WheelPicture::PaintMark(painter, design, cell, *nameFont);
         painter.end();
         mark.image.setDevicePixelRatio(ratio);
         mark.at = QPointF(pixels.topLeft()) / ratio;

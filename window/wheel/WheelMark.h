@@ -1,7 +1,8 @@
 // Shows on the wheel picture where the last prediction's cell lies. A layer over the picture,
 // hidden while there is no mark, that copies the wheel beneath from the picture's own pixmap:
 // moving the mark repaints only the two sectors involved, never the picture control, and each
-// cell's mark is drawn once, when it is first needed, then copied too.
+// cell's mark is drawn once, when it is first needed, then copied too. It follows the picture's
+// size: the mark is the design's, scaled as the picture is.
 #pragma once
 
 #include "FortuneWheel.h"
@@ -29,6 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The cell's mark in device pixels, and where it goes.
@@ -38,6 +40,8 @@ private:
         QPointF at;
     };
     const Drawn& Mark(FortuneWheel::Cell cell);
+    // Where the cell's mark goes on this layer.
+    QRect MarkArea(FortuneWheel::Cell cell) const;
     const QPixmap& WheelBeneath();
 
     QLabel* picture;

@@ -3,10 +3,12 @@
 #include "DesignColours.h"
 #include "QtText.h"
 #include "ThaiFonts.h"
+#include "WindowLayout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -16,7 +18,6 @@ using namespace FortuneWheel;
 
 namespace WheelPicture {
 namespace {
-
 
 constexpr double PictogramSize = 0.29; // the side of a pictogram, as a fraction of the radius
 constexpr double Margin = 4;           // logical pixels between the rim and the picture's edge
@@ -142,6 +143,18 @@ QPainterPath MarkedSector(const Wheel& wheel, Cell cell)
 
 } // namespace
 
+QSize DesignSize()
+{
+    return WindowLayout::ToPixels(WindowLayout::Row("Image1").place).size();
+}
+
+QTransform ToShown(QSizeF shownSize)
+{
+    const QSize design = DesignSize();
+    return QTransform::fromScale(shownSize.width() / design.width(),
+                                 shownSize.height() / design.height());
+}
+
 Wheel WheelIn(QSizeF logicalSize)
 {
     return {QPointF(logicalSize.width() / 2, logicalSize.height() / 2),
@@ -175,15 +188,17 @@ QFont NameFont(const Wheel& wheel)
     return font;
 }
 
-QImage Render(QSize logicalSize, qreal devicePixelRatio, const PictogramPainter& pictograms)
+QImage Render(QSize designSize, QSize pixels, qreal devicePixelRatio,
+              const PictogramPainter& pictograms)
 {
-    QImage image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const Wheel wheel = WheelIn(logicalSize);
-    PaintBackground(painter, logicalSize, wheel);
+    painter.scale(double(pixels.width()) / designSize.width(),
+                  double(pixels.height()) / designSize.height());
+    const Wheel wheel = WheelIn(designSize);
+    PaintBackground(painter, designSize, wheel);
     PaintSectors(painter, wheel);
     for (int cell = 0; cell < CellCount; ++cell)
         pictograms(painter, static_cast<Cell>(cell), PictogramBox(wheel, static_cast<Cell>(cell)));
@@ -191,7 +206,17 @@ QImage Render(QSize logicalSize, qreal devicePixelRatio, const PictogramPainter&
     for (int cell = 0; cell < CellCount; ++cell)
         PaintName(painter, wheel, static_cast<Cell>(cell), nameFont, NameColour);
     painter.end();
+    image.setDevicePixelRatio(devicePixelRatio);
     return image;
+}
+
+void PaintRecordedPictogram(QPainter& painter, const QPicture& recorded, const QRectF& box)
+{
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / RecordedPictogramSide, box.height() / RecordedPictogramSide);
+    painter.drawPicture(QPointF(), recorded);
+    painter.restore();
 }
 
 QPointF InnerRingPoint(Cell cell, QSize logicalSize)

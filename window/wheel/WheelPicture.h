@@ -4,9 +4,11 @@
 // colours and a white centre.
 //
 // The build draws the whole picture once for each pixel density it carries (see
-// PictureGenerator.cpp); the window shows those pixels. The geometry and the painting of each
-// part stay here, so that whatever the window draws over the picture at run time lines up
-// with it exactly.
+// PictureGenerator.cpp); the window shows those pixels, and draws the picture itself at other
+// sizes. The geometry and the painting of each part stay here, so that whatever the window
+// draws over the picture at run time lines up with it exactly. Every size is the design's
+// picture scaled as a whole, its lines and margins included: geometry is given for the design's
+// size and scaled into the pixels drawn.
 #pragma once
 
 #include "FortuneWheel.h"
@@ -17,13 +19,20 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <QTransform>
 
 #include <functional>
 #include <optional>
 
 class QPainter;
+class QPicture;
 
 namespace WheelPicture {
+
+// The size of the picture control at the design's size, which all the geometry here is given
+// for; and the scaling from it to a picture shown at another size.
+QSize DesignSize();
+QTransform ToShown(QSizeF shownSize);
 
 // The bands of the wheel as fractions of its radius, from the centre out.
 inline constexpr double CentreDisc = 0.27;
@@ -45,8 +54,15 @@ QFont NameFont(const Wheel& wheel);
 // Draws a cell's pictogram into its box.
 using PictogramPainter = std::function<void(QPainter&, FortuneWheel::Cell, const QRectF& box)>;
 
-// The whole picture for a control of the given logical size at a pixel density.
-QImage Render(QSize logicalSize, qreal devicePixelRatio, const PictogramPainter& pictograms);
+// The side of the square in which the build records each pictogram's drawing, and the drawing
+// of such a recording into a box.
+inline constexpr double RecordedPictogramSide = 100;
+void PaintRecordedPictogram(QPainter& painter, const QPicture& recorded, const QRectF& box);
+
+// The whole picture of the design's size, scaled to fill an image of so many pixels, which are
+// shown at the pixel density.
+QImage Render(QSize designSize, QSize pixels, qreal devicePixelRatio,
+              const PictogramPainter& pictograms);
 
 // Where, in logical pixels of a picture of that size, the inner ring shows the cell's colour.
 QPointF InnerRingPoint(FortuneWheel::Cell cell, QSize logicalSize);

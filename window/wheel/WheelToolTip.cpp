@@ -1,8 +1,8 @@
 #include "WheelToolTip.h"
 
+#include "CellSummary.h"
 #include "QtText.h"
 #include "WheelPicture.h"
-#include "CellSummary.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -35,7 +35,9 @@ bool WheelToolTip::eventFilter(QObject* watched, QEvent* event)
     if (watched != picture || event->type() != QEvent::ToolTip)
         return QObject::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    if (const auto cell = WheelPicture::CellAt(picture->size(), help->pos())) {
+    const QPointF atDesign =
+        WheelPicture::ToShown(picture->size()).inverted().map(QPointF(help->pos()));
+    if (const auto cell = WheelPicture::CellAt(WheelPicture::DesignSize(), atDesign)) {
         QToolTip::showText(help->globalPos(), TextFor(*cell), picture);
     } else {
         QToolTip::hideText();
