@@ -25,7 +25,9 @@ void PlacementTest::theWindowOpensWhereTheScreenShowsMostOfIt()
     const QRect seen = frame & available;
     qInfo("screen %dx%d, window at %d,%d", available.width(), available.height(), frame.x(),
           frame.y());
-    if (available.contains(QRect(designed, frame.size()))) {
+    // Before the window manager has framed it, the window allows for a frame as most draw.
+    const QSize framed = frame.size().expandedTo(window->size() + WindowLayout::TypicalFrame);
+    if (available.contains(QRect(designed, framed))) {
         QCOMPARE(frame.topLeft(), designed);
     } else {
         QCOMPARE(seen.width(), std::min(frame.width(), available.width()));

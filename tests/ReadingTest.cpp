@@ -110,6 +110,7 @@ private slots:
     void theMenuTellsAssistiveTechnologyItsItems();
     void copyPictureHoldsTheWindow();
     void savedPictureEqualsTheWindow();
+    void theNextSaveOpensWhereTheLastPictureWent();
     void aFailedSaveWarnsAndLeavesNoFile_data();
     void aFailedSaveWarnsAndLeavesNoFile();
     void theSaveDialogShowsOnlyThai();
@@ -278,16 +279,20 @@ void ReadingTest::theMenuOpensFromTheResultTheWheelAndTheKeyboard()
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QStringList texts;
+    QStringList shortcuts;
     for (QAction* action : menu->actions()) {
-        if (!action->isVisible())
+        if (!action->isVisible() || action->isSeparator())
             continue;
         texts << action->text();
+        shortcuts << action->shortcut().toString();
         QVERIFY(action->isEnabled());
         QVERIFY(!action->shortcut().isEmpty());
         QVERIFY(action->isShortcutVisibleInContextMenu());
     }
     QCOMPARE(texts, (QStringList{u"คัดลอกคำทำนาย"_qs, u"คัดลอกรูปภาพ"_qs, u"บันทึกรูปภาพ…"_qs,
-                                 u"วงล้อทั้ง 12 ช่อง…"_qs}));
+                                 u"วงล้อทั้ง 12 ช่อง…"_qs, u"ขยายให้ใหญ่ขึ้น"_qs, u"ย่อให้เล็กลง"_qs,
+                                 u"ขนาดเดิม"_qs}));
+    QCOMPARE(shortcuts.mid(4), (QStringList{u"Ctrl+="_qs, u"Ctrl+-"_qs, u"Ctrl+0"_qs}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::focusWidget(), focused);
@@ -302,12 +307,18 @@ void ReadingTest::theMenuTellsAssistiveTechnologyItsItems()
     QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);
     QCOMPARE(popup->role(), QAccessible::PopupMenu);
     QCOMPARE(popup->text(QAccessible::Name), u"คำทำนาย"_qs);
-    QCOMPARE(popup->childCount(), 5);
+    QCOMPARE(popup->childCount(), 9);
     QAccessibleInterface* explanation = popup->child(0);
     QCOMPARE(explanation->text(QAccessible::Name), u"ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ"_qs);
     QVERIFY(explanation->state().disabled);
-    const QStringList shortcuts = {u"Ctrl+Shift+C"_qs, u"Ctrl+Shift+P"_qs, u"Ctrl+S"_qs, u"F1"_qs};
+    // Between the reading's items and the zoom's, a separator.
+    QCOMPARE(popup->child(5)->role(), QAccessible::Separator);
+    const QStringList shortcuts = {u"Ctrl+Shift+C"_qs, u"Ctrl+Shift+P"_qs, u"Ctrl+S"_qs,
+                                   u"F1"_qs,           QString(),          u"Ctrl+="_qs,
+                                   u"Ctrl+-"_qs,       u"Ctrl+0"_qs};
     for (int i = 1; i < popup->childCount(); ++i) {
+        if (i == 5)
+            continue;
         QAccessibleInterface* item = popup->child(i);
         QCOMPARE(item->role(), QAccessible::MenuItem);
         QCOMPARE(item->text(QAccessible::Name), menu->actions()[i]->text());
@@ -315,7 +326,7 @@ void ReadingTest::theMenuTellsAssistiveTechnologyItsItems()
         QCOMPARE(item->actionInterface()->keyBindingsForAction(
                      QAccessibleActionInterface::pressAction()),
                  (QStringList{QString(), QString(), shortcuts[i - 1]}));
-        // The guide to the cells needs no prediction.
+        // The guide to the cells and the zoom need no prediction.
         QVERIFY2(item->state().disabled == (i < 4), "no prediction yet");
     }
     menu->close();
@@ -347,6 +358,35 @@ void ReadingTest::savedPictureEqualsTheWindow()
     QVERIFY(!saved.isNull());
     QCOMPARE(Opaque(saved), Opaque(window->grab().toImage()));
     QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{u"ดวง.png"_qs});
+}
+
+// The next save offers the folder the last one went to, kept between runs; once that folder is
+// gone, the pictures folder or the home folder again.
+void ReadingTest::theNextSaveOpensWhereTheLastPictureWent()
+{
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    QString suggested;
+    auto directory = std::make_unique<QTemporaryDir>();
+    const QString folder = directory->path();
+    readingMenu()->askSavePath = [&](const QString& offered) {
+        suggested = offered;
+        return QDir(folder).filePath(u"ดวง.png"_qs);
+    };
+    press(Qt::CTRL | Qt::Key_S);
+    const QString first = QFileInfo(suggested).absolutePath();
+    QVERIFY(first != folder);
+    close();
+    QVERIFY(open());
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    readingMenu()->askSavePath = [&](const QString& offered) {
+        suggested = offered;
+        return QString();
+    };
+    press(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(QFileInfo(suggested).absolutePath(), folder);
+    directory.reset();
+    press(Qt::CTRL | Qt::Key_S);
+    QCOMPARE(QFileInfo(suggested).absolutePath(), first);
 }
 
 enum class Target

@@ -4,9 +4,11 @@
 #include "QtText.h"
 #include "ThaiFonts.h"
 #include "WindowLayout.h"
+#include "WindowZoom.h"
 #include "accessibility/Announcer.h"
 #include "controls/ControlFactory.h"
 #include "controls/MessageBoxes.h"
+#include "controls/WrappingLabel.h"
 #include "guide/CellGuide.h"
 #include "reading/ReadingMenu.h"
 #include "wheel/PrebuiltPictures.h"
@@ -23,7 +25,7 @@
 #include <QScreen>
 #include <QShortcut>
 
-Horvane::Horvane(QWidget* parent)
+Horvane::Horvane(const UserSettings::Remembered& remembered, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
@@ -33,24 +35,24 @@ Horvane::Horvane(QWidget* parent)
     setObjectName(QStringLiteral("Horvane"));
     setWindowTitle(QString::fromUtf16(Title));
     setWindowIcon(PrebuiltPictures::WindowIcon());
-    const QRect client = ToPixels(WindowPlacement);
-    setFixedSize(client.size());
-    move(FirstPosition(screen()->availableGeometry()));
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        zoom = WindowZoom::Fitting(remembered.zoom, available, TypicalFrame);
+        move(FirstPosition(available, zoom));
+    }
+    setFixedSize(ToPixels(WindowPlacement, zoom).size());
+    if (zoom != 1)
+        QApplication::setFont(ToQFont(ToolkitFont, zoom));
 
     for (const Control& control : Controls)
-        ControlFactory::Create(control, this, &TitleOutline::OutlinedAtBuildTime);
+        ControlFactory::Create(control, this, &TitleOutline::OutlinedAtBuildTime, zoom);
 
     Combo1 = Find<QComboBox>("Combo1");
     Text1 = Find<QLineEdit>("Text1");
-    Label4 = Find<QLabel>("Label4");
+    Label4 = Find<WrappingLabel>("Label4");
 
-    // The result area reaches past the window's edge; its text keeps to the visible part.
-    const int overhang = Label4->geometry().right() + 1 - width();
-    Label4->setContentsMargins(Label4->contentsMargins() +
-                               QMargins(2, 0, 2 + std::max(0, overhang), 0));
-
-    Find<QLabel>("Image1")->setPixmap(
-        QPixmap::fromImage(PrebuiltPictures::WheelFor(screen()->devicePixelRatio())));
+    FitResultToWindow();
+    ShowWheel();
 
     SetUpKeyboard();
     DescribeForAssistiveTechnology();
@@ -60,6 +62,10 @@ Horvane::Horvane(QWidget* parent)
     readingMenu = new ReadingMenu(this, {Label4, Find<QLabel>("Image1")});
     connect(readingMenu, &ReadingMenu::Announcement, announcer, &Announcer::Announce);
     connect(readingMenu, &ReadingMenu::GuideAsked, this, &Horvane::OpenGuide);
+    windowZoom = new WindowZoom(this, remembered.zoom, zoom);
+    connect(readingMenu, &ReadingMenu::ZoomAsked, windowZoom, &WindowZoom::Step);
+    connect(windowZoom, &WindowZoom::Zoomed, this, &Horvane::ShowAtZoom);
+    connect(windowZoom, &WindowZoom::Announcement, announcer, &Announcer::Announce);
 
     connect(Find<QPushButton>("Command1"), &QPushButton::clicked, this, &Horvane::Command1Click);
     connect(Find<QPushButton>("Command2"), &QPushButton::clicked, this, &Horvane::Command2Click);
@@ -75,12 +81,53 @@ void Horvane::paintEvent(QPaintEvent* event)
     QPainter(this).fillRect(event->rect(), QColor(DesignColours::PaleYellow));
 }
 
-// Some window managers resize or fill the screen with a fixed-size window all the same: the
-// controls then stay together in the middle of whatever room they are given.
+// The result area reaches past the window's edge; its text keeps to the visible part.
+void Horvane::FitResultToWindow()
+{
+    using namespace WindowLayout;
+    const int overhang =
+        ToPixels(Row("Label4").place).right() + 1 - ToPixels(WindowPlacement).width();
+    Label4->SetTextMargins(QMargins(2, 0, 2 + std::max(0, overhang), 0));
+}
+
+// One image pixel to each of the screen's, at every zoom and on every screen.
+void Horvane::ShowWheel()
+{
+    auto* picture = Find<QLabel>("Image1");
+    picture->setPixmap(
+        QPixmap::fromImage(PrebuiltPictures::WheelFor(picture->size(), devicePixelRatioF())));
+}
+
+// Everything the design places and sizes, at the zoom; and the toolkit's own texts, the warnings'
+// and the tooltips', in the toolkit's font at the same zoom.
+void Horvane::ShowAtZoom(double zoom)
+{
+    using namespace WindowLayout;
+    this->zoom = zoom;
+    setFixedSize(ToPixels(WindowPlacement, zoom).size());
+    for (const Control& control : Controls)
+        ControlFactory::Zoom(control, Find<QWidget>(control.name), zoom,
+                             &TitleOutline::OutlinedAtBuildTime);
+    layoutOffset = {};
+    KeepControlsCentred();
+    FitResultToWindow();
+    ShowWheel();
+    QApplication::setFont(ToQFont(ToolkitFont, zoom));
+    if (guide)
+        guide->SetZoom(zoom);
+}
+
 void Horvane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const QSize designed = WindowLayout::ToPixels(WindowLayout::WindowPlacement).size();
+    KeepControlsCentred();
+}
+
+// Some window managers resize or fill the screen with a fixed-size window all the same: the
+// controls then stay together in the middle of whatever room they are given.
+void Horvane::KeepControlsCentred()
+{
+    const QSize designed = WindowLayout::ToPixels(WindowLayout::WindowPlacement, zoom).size();
     const QPoint offset(std::max(0, width() - designed.width()) / 2,
                         std::max(0, height() - designed.height()) / 2);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -185,7 +232,7 @@ void Horvane::ShowReading(const std::optional<Prediction>& reading)
 void Horvane::OpenGuide(std::optional<FortuneWheel::Cell> cell)
 {
     if (!guide)
-        guide = new CellGuide(this);
+        guide = new CellGuide(this, zoom);
     guide->Open(cell);
 }
 

@@ -5,6 +5,7 @@
 #include "PredictCommand.h"
 #include "PredictView.h"
 #include "ToolkitTexts.h"
+#include "settings/UserSettings.h"
 
 #include <QWidget>
 
@@ -15,13 +16,17 @@ class QLabel;
 class QLineEdit;
 class ReadingMenu;
 class WheelMark;
+class WrappingLabel;
+class WindowZoom;
 
 class Horvane : public QWidget, public PredictView
 {
     Q_OBJECT
 
 public:
-    explicit Horvane(QWidget* parent = nullptr);
+    // Opens at the zoom remembered, or the largest step below it that fits the screen.
+    explicit Horvane(const UserSettings::Remembered& remembered = UserSettings::Read(),
+                     QWidget* parent = nullptr);
 
     std::u16string ReadSexText() const override;
     std::u16string ReadAgeText() const override;
@@ -34,6 +39,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowAtZoom(double zoom);
+    void KeepControlsCentred();
+    void FitResultToWindow();
+    void ShowWheel();
     void SetUpKeyboard();
     void DescribeForAssistiveTechnology();
 
@@ -51,10 +60,12 @@ private:
 
     QComboBox* Combo1 = nullptr;
     QLineEdit* Text1 = nullptr;
-    QLabel* Label4 = nullptr;
+    WrappingLabel* Label4 = nullptr;
     WheelMark* wheelMark = nullptr;
     ReadingMenu* readingMenu = nullptr;
     Announcer* announcer = nullptr;
+    WindowZoom* windowZoom = nullptr;
+    double zoom = 1;
     CellGuide* guide = nullptr; // made when first opened
     QPoint layoutOffset;        // of the controls from their designed places
     PredictCommand predict{*this, [this](const PredictOutcome& outcome) { FollowUp(outcome); }};

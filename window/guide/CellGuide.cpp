@@ -33,6 +33,7 @@ constexpr auto ListDescription =
 // The guide's size where the screen has room for it; a smaller screen makes it smaller.
 constexpr QSize Designed = {540, 560};
 constexpr int Margin = 8;
+constexpr int Spacing = 3; // round each cell
 
 // What a screen reader says of the cell's item: its name, the ages of each sex, its
 // prediction, one a line.
@@ -47,7 +48,7 @@ QString SpokenText(Cell cell)
 
 } // namespace
 
-CellGuide::CellGuide(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
+CellGuide::CellGuide(QWidget* mainWindow, double zoom) : QWidget(mainWindow, Qt::Window), zoom(zoom)
 {
     setObjectName(QStringLiteral("CellGuide"));
     setWindowTitle(QString::fromUtf16(Title));
@@ -55,8 +56,8 @@ CellGuide::CellGuide(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
     setAccessibleDescription(QString::fromUtf16(Hint));
 
     const WindowLayout::Control& subtitle = WindowLayout::Row("Label6");
-    auto* heading = new QLabel(QString::fromUtf16(Heading), this);
-    heading->setFont(WindowLayout::ToQFont(*subtitle.font));
+    heading = new QLabel(QString::fromUtf16(Heading), this);
+    heading->setFont(WindowLayout::ToQFont(*subtitle.font, zoom));
     ControlFactory::SetTextColour(heading, *subtitle.textColour);
     heading->setAlignment(Qt::AlignCenter);
     auto* hint = new QLabel(QString::fromUtf16(Hint), this);
@@ -66,9 +67,10 @@ CellGuide::CellGuide(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
     list->setObjectName(QStringLiteral("CellList"));
     list->setAccessibleName(QString::fromUtf16(ListName));
     list->setAccessibleDescription(QString::fromUtf16(ListDescription));
-    list->setItemDelegate(new CellListDelegate(list));
+    delegate = new CellListDelegate(list, zoom);
+    list->setItemDelegate(delegate);
     list->setFrameShape(QFrame::NoFrame);
-    list->setSpacing(3);
+    list->setSpacing(WindowLayout::Zoomed(Spacing, zoom));
     list->setResizeMode(QListView::Adjust);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -82,7 +84,8 @@ CellGuide::CellGuide(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
     list->setCurrentRow(0);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    const int margin = WindowLayout::Zoomed(Margin, zoom);
+    layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(heading);
     layout->addWidget(hint);
     layout->addWidget(list, 1);
@@ -90,23 +93,37 @@ CellGuide::CellGuide(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
     list->installEventFilter(this);
-    PlaceOver(mainWindow);
+    PlaceOver(mainWindow, mainWindow->frameGeometry().center());
 }
 
-// Over the main window where the screen has room, and never beyond the screen's edges. Where
-// the window system has taken every screen away, the guide keeps its designed size.
-void CellGuide::PlaceOver(QWidget* mainWindow)
+void CellGuide::SetZoom(double zoom)
 {
+    this->zoom = zoom;
+    heading->setFont(WindowLayout::ToQFont(*WindowLayout::Row("Label6").font, zoom));
+    const int margin = WindowLayout::Zoomed(Margin, zoom);
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    list->setSpacing(WindowLayout::Zoomed(Spacing, zoom));
+    delegate->SetZoom(zoom);
+    list->doItemsLayout();
+    PlaceOver(parentWidget(), frameGeometry().center());
+    if (list->currentItem())
+        list->scrollToItem(list->currentItem(), QAbstractItemView::EnsureVisible);
+}
+
+// Centred on the point where the screen has room, and never beyond the screen's edges. Where
+// the window system has taken every screen away, the guide keeps its designed size.
+void CellGuide::PlaceOver(QWidget* mainWindow, QPoint centre)
+{
+    const QSize designed = Designed * zoom;
     const QScreen* screen = mainWindow->screen();
     if (!screen) {
-        resize(Designed);
+        resize(designed);
         return;
     }
     const QRect available = screen->availableGeometry();
-    const QSize size = WindowLayout::FitWithin(available, Designed);
+    const QSize size = WindowLayout::FitWithin(available, designed);
     resize(size);
-    const QPoint centred =
-        mainWindow->frameGeometry().center() - QPoint(size.width(), size.height()) / 2;
+    const QPoint centred = centre - QPoint(size.width(), size.height()) / 2;
     move(WindowLayout::PlaceWithin(available, centred, size));
 }
 

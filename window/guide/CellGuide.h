@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class CellListDelegate;
+class QLabel;
 class QListWidget;
 
 class CellGuide : public QWidget
@@ -17,7 +19,11 @@ class CellGuide : public QWidget
     Q_OBJECT
 
 public:
-    explicit CellGuide(QWidget* mainWindow);
+    // At the main window's zoom.
+    CellGuide(QWidget* mainWindow, double zoom);
+
+    // The guide's fonts, spacing and size at another zoom of the main window's, where it stands.
+    void SetZoom(double zoom);
 
     // Shows the guide in front, on the cell given, or else where it was.
     void Open(std::optional<FortuneWheel::Cell> cell);
@@ -31,8 +37,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void PlaceOver(QWidget* mainWindow);
+    void PlaceOver(QWidget* mainWindow, QPoint centre);
     void TellTheFocusedCell();
 
     QListWidget* list;
+    QLabel* heading;
+    CellListDelegate* delegate;
+    double zoom;
 };

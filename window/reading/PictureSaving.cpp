@@ -4,6 +4,7 @@
 #include "NameOnlyFileIcons.h"
 #include "ThaiFileColumns.h"
 #include "controls/MessageBoxes.h"
+#include "settings/UserSettings.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -187,8 +188,14 @@ bool MayReplace(QWidget* parent, const QFileInfo& file)
 
 QString SuggestedPath(const QString& fileName)
 {
+    const QString remembered = UserSettings::Read().saveFolder;
+    if (!remembered.isEmpty())
+        return QDir(remembered).filePath(fileName);
     const QDir pictures(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-    return (pictures.exists() ? pictures : QDir::home()).filePath(fileName);
+    if (pictures.exists() && !pictures.isRoot())
+        return pictures.filePath(fileName);
+    // Never the root, which Qt takes for a home it cannot find.
+    return QDir(QDir::home().isRoot() ? QDir::tempPath() : QDir::homePath()).filePath(fileName);
 }
 
 QString AskWithFileDialog(QWidget* parent, const QString& suggested)

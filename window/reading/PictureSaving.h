@@ -9,7 +9,8 @@ class QWidget;
 
 namespace PictureSaving {
 
-// The user's pictures folder, or home where there is none, with the file name in it.
+// The file name in the folder the last picture was saved in, where the settings keep one that is
+// still there; else in the user's pictures folder, else in the home folder (never the root).
 QString SuggestedPath(const QString& fileName);
 
 // Asks with the desktop's file dialog where to save, opening in the suggestion's folder with

@@ -2,6 +2,7 @@
 
 #include "PictureSaving.h"
 #include "controls/MessageBoxes.h"
+#include "settings/UserSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,11 +23,17 @@ namespace {
 struct Item
 {
     const char16_t* text;
-    // Keys a text box has no use for, so they act while one holds a selection too.
-    QKeyCombination key;
+    // Keys a text box has no use for, so they act while one holds a selection too. The menu
+    // shows the first.
+    std::array<QKeyCombination, 3> keys;
     void (ReadingMenu::*run)();
     bool needsReading = true;
 };
+
+// Ctrl with either key that "+" is on, for keyboards that give "+" only with Shift, and the
+// keypad's keys.
+constexpr auto Ctrl = Qt::ControlModifier;
+constexpr auto Keypad = Qt::ControlModifier | Qt::KeypadModifier;
 
 constexpr auto MenuName = u"คำทำนาย";
 constexpr auto NoReadingYet = u"ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ";
@@ -46,21 +53,34 @@ ReadingMenu::ReadingMenu(QWidget* window, std::initializer_list<QWidget*> areas)
         return PictureSaving::AskWithFileDialog(window, suggested);
     };
 
-    const std::array<Item, 4> table = {{
-        {u"คัดลอกคำทำนาย", Qt::CTRL | Qt::SHIFT | Qt::Key_C, &ReadingMenu::CopyText},
-        {u"คัดลอกรูปภาพ", Qt::CTRL | Qt::SHIFT | Qt::Key_P, &ReadingMenu::CopyPicture},
-        {u"บันทึกรูปภาพ…", Qt::CTRL | Qt::Key_S, &ReadingMenu::SavePicture},
-        {u"วงล้อทั้ง 12 ช่อง…", QKeyCombination(Qt::Key_F1), &ReadingMenu::OpenGuide, false},
+    const std::array<Item, ItemCount> table = {{
+        {u"คัดลอกคำทำนาย", {Qt::CTRL | Qt::SHIFT | Qt::Key_C}, &ReadingMenu::CopyText},
+        {u"คัดลอกรูปภาพ", {Qt::CTRL | Qt::SHIFT | Qt::Key_P}, &ReadingMenu::CopyPicture},
+        {u"บันทึกรูปภาพ…", {Qt::CTRL | Qt::Key_S}, &ReadingMenu::SavePicture},
+        {u"วงล้อทั้ง 12 ช่อง…", {QKeyCombination(Qt::Key_F1)}, &ReadingMenu::OpenGuide, false},
+        {u"ขยายให้ใหญ่ขึ้น",
+         {Ctrl | Qt::Key_Equal, Ctrl | Qt::Key_Plus, Keypad | Qt::Key_Plus},
+         &ReadingMenu::ZoomIn,
+         false},
+        {u"ย่อให้เล็กลง",
+         {Ctrl | Qt::Key_Minus, Keypad | Qt::Key_Minus},
+         &ReadingMenu::ZoomOut,
+         false},
+        {u"ขนาดเดิม", {Ctrl | Qt::Key_0, Keypad | Qt::Key_0}, &ReadingMenu::ZoomToDesign, false},
     }};
     for (std::size_t i = 0; i < table.size(); ++i) {
         auto* action = new QAction(QString::fromUtf16(table[i].text), window);
-        action->setShortcut(table[i].key);
+        QList<QKeySequence> shortcuts;
+        for (QKeyCombination key : table[i].keys)
+            if (key.key() != Qt::Key(0))
+                shortcuts.append(key);
+        action->setShortcuts(shortcuts);
         action->setShortcutVisibleInContextMenu(true);
         action->setEnabled(!table[i].needsReading);
         if (table[i].needsReading) {
             readingItems.append(action);
             // A disabled item's shortcut does nothing, which a screen reader would not explain.
-            auto* tooEarly = new QShortcut(table[i].key, window);
+            auto* tooEarly = new QShortcut(shortcuts.front(), window);
             connect(tooEarly, &QShortcut::activated, this,
                     [this] { emit Announcement(noReadingYet->text()); });
             noReadingShortcuts.append(tooEarly);
@@ -128,8 +148,11 @@ void ReadingMenu::Open(QPoint globalPosition)
         menu = new QMenu(window);
         menu->setAccessibleName(QString::fromUtf16(MenuName));
         menu->addAction(noReadingYet);
-        for (QAction* action : items)
+        for (QAction* action : items) {
+            if (action == items[FirstZoomItem])
+                menu->addSeparator();
             menu->addAction(action);
+        }
     }
     menu->popup(globalPosition);
 }
@@ -160,15 +183,31 @@ void ReadingMenu::SavePicture()
             return;
         result = PictureSaving::Save(window, WindowPicture(), path);
     } while (result.status == PictureSaving::Result::Declined);
-    if (result.status == PictureSaving::Result::Saved)
+    if (result.status == PictureSaving::Result::Saved) {
+        UserSettings::RememberSaveFolder(QFileInfo(path).absolutePath());
         emit Announcement(QString::fromUtf16(PictureSaved).arg(QFileInfo(path).fileName()));
-    else
+    } else
         MessageBoxes::Warn(window, result.warning);
 }
 
 void ReadingMenu::OpenGuide()
 {
     emit GuideAsked(reading ? std::optional(reading->cell) : std::nullopt);
+}
+
+void ReadingMenu::ZoomIn()
+{
+    emit ZoomAsked(+1);
+}
+
+void ReadingMenu::ZoomOut()
+{
+    emit ZoomAsked(-1);
+}
+
+void ReadingMenu::ZoomToDesign()
+{
+    emit ZoomAsked(0);
 }
 
 // The window as the user sees it, at the screen's pixel density.

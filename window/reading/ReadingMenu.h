@@ -1,7 +1,7 @@
 // The reading's context menu: copy its text, copy or save a picture of the window, ask for the
-// guide to the twelve cells. A right-click on one of the given areas opens it, and so do the
-// menu key and Shift+F10 anywhere in the window; its items keep their shortcuts while it is
-// closed.
+// guide to the twelve cells, and zoom the window. A right-click on one of the given areas opens it,
+// and so do the menu key and Shift+F10 anywhere in the window; its items keep their shortcuts while
+// it is closed.
 #pragma once
 
 #include "Reading.h"
@@ -35,6 +35,9 @@ public:
     // The guide's item was chosen, while the reading's cell, if any, was this one.
     Q_SIGNAL void GuideAsked(std::optional<FortuneWheel::Cell> readingCell);
 
+    // A zoom item was chosen: one step larger (+1), one smaller (-1), or the design's size (0).
+    Q_SIGNAL void ZoomAsked(int step);
+
     // Asks where to save the picture, offering the suggested path; empty when the user
     // declines. The desktop's file dialog, unless a test sets another.
     std::function<QString(const QString& suggested)> askSavePath;
@@ -49,11 +52,16 @@ private:
     void CopyPicture();
     void SavePicture();
     void OpenGuide();
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToDesign();
     QImage WindowPicture() const;
 
     QWidget* window;
     std::optional<Prediction> reading;
-    std::array<QAction*, 4> items{};
+    static constexpr std::size_t ItemCount = 7;
+    static constexpr std::size_t FirstZoomItem = 4; // after a separator
+    std::array<QAction*, ItemCount> items{};
     // Those of the items that need a reading.
     QList<QAction*> readingItems;
     QAction* noReadingYet; // says why the reading's items are disabled, while they are

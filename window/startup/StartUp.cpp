@@ -19,10 +19,11 @@ void SetUpApplication()
     QApplication::setPalette(WindowLayout::ToolkitPalette());
 }
 
-int ShowWindowAndRun(const std::function<void(QWidget& window)>& beforeShowing)
+int ShowWindowAndRun(const UserSettings::Remembered& remembered,
+                     const std::function<void(QWidget& window)>& beforeShowing)
 {
     SetUpApplication();
-    Horvane window;
+    Horvane window(remembered);
     if (beforeShowing)
         beforeShowing(window);
     window.show();

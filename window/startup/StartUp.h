@@ -3,6 +3,8 @@
 #pragma once
 
 #include "StartUpWarmUp.h"
+#include "UserHome.h"
+#include "settings/UserSettings.h"
 
 #include <QApplication>
 
@@ -16,19 +18,22 @@
 // desktop's font.
 void SetUpApplication();
 
-// Sets up the application, makes the window, hands it to beforeShowing, if any, and shows it;
-// then runs the event loop and returns its exit status.
-int ShowWindowAndRun(const std::function<void(QWidget& window)>& beforeShowing);
+// Sets up the application, makes the window as the settings have it, hands it to beforeShowing,
+// if any, and shows it; then runs the event loop and returns its exit status.
+int ShowWindowAndRun(const UserSettings::Remembered& remembered,
+                     const std::function<void(QWidget& window)>& beforeShowing);
 
-// Opens the window system with openApplication, which returns the program's QApplication, while
-// the warm-up threads load fontconfig and libthai's dictionary beside it; waits for them; then
-// shows the window and runs the event loop as ShowWindowAndRun does.
+// Finds the user's home; opens the window system with openApplication, which returns the
+// program's QApplication, while the warm-up threads read the user's settings and load fontconfig
+// and libthai's dictionary beside it; waits for them; then shows the window and runs the event
+// loop as ShowWindowAndRun does.
 template <typename OpenApplication>
 int RunWindow(OpenApplication openApplication,
               const std::function<void(QWidget& window)>& beforeShowing = {})
 {
+    FindUserHome();
     StartUpWarmUp warmUp;
     QApplication app = openApplication();
     warmUp.Finish();
-    return ShowWindowAndRun(beforeShowing);
+    return ShowWindowAndRun(warmUp.Remembered(), beforeShowing);
 }

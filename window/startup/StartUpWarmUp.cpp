@@ -22,7 +22,7 @@ void LoadThaiDictionary()
     ThaiFonts::ToolkitBreaksThai();
 }
 
-std::unique_ptr<QThread> Started(void (*load)())
+template <typename Load> std::unique_ptr<QThread> Started(Load load)
 {
     std::unique_ptr<QThread> thread(QThread::create(load));
     thread->start();
@@ -36,6 +36,7 @@ StartUpWarmUp::StartUpWarmUp()
     ThaiFonts::UseBundledDictionary();
     fonts = Started(LoadFontConfiguration);
     thaiBreaks = Started(LoadThaiDictionary);
+    settings = Started([this] { remembered = UserSettings::Read(); });
 }
 
 StartUpWarmUp::~StartUpWarmUp()
@@ -47,4 +48,5 @@ void StartUpWarmUp::Finish()
 {
     fonts->wait();
     thaiBreaks->wait();
+    settings->wait();
 }

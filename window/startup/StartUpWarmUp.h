@@ -1,4 +1,5 @@
-// Two slow loads that the window's first text would otherwise make on the window's thread, one
+// The user's settings, read beside the display's opening so that reading them delays nothing.
+// And two slow loads that the window's first text would otherwise make on the window's thread, one
 // after the other and after the display is open: fontconfig's configuration and font list, which
 // Qt's font database reads when it is first asked for a font, and libthai's dictionary of Thai
 // words, which Qt's line breaking loads for the first Thai text. Opening the display needs
@@ -11,6 +12,8 @@
 // line break. Each would start the same load on the window's thread too, beside the warm-up
 // thread still making it.
 #pragma once
+
+#include "settings/UserSettings.h"
 
 #include <QThread>
 
@@ -27,7 +30,12 @@ public:
     // Waits for both loads; the font database and text layout may be used from then on.
     void Finish();
 
+    // What the user's settings keep; once Finish has returned.
+    const UserSettings::Remembered& Remembered() const { return remembered; }
+
 private:
+    UserSettings::Remembered remembered;
     std::unique_ptr<QThread> fonts;
     std::unique_ptr<QThread> thaiBreaks;
+    std::unique_ptr<QThread> settings;
 };
