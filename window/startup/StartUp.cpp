@@ -5,6 +5,7 @@
 #include "WindowLayout.h"
 #include "accessibility/Accessibility.h"
 #include "guide/CellGuide.h"
+#include "reading/ClipboardHandOver.h"
 #include "wheel/WheelMark.h"
 
 void SetUpApplication()
@@ -27,5 +28,6 @@ int ShowWindowAndRun(const UserSettings::Remembered& remembered,
     if (beforeShowing)
         beforeShowing(window);
     window.show();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &HandOverClipboard);
     return QApplication::exec();
 }

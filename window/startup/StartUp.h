@@ -19,7 +19,8 @@
 void SetUpApplication();
 
 // Sets up the application, makes the window as the settings have it, hands it to beforeShowing,
-// if any, and shows it; then runs the event loop and returns its exit status.
+// if any, and shows it; then runs the event loop and returns its exit status, once what was
+// copied has been handed to a clipboard manager where the desktop has one.
 int ShowWindowAndRun(const UserSettings::Remembered& remembered,
                      const std::function<void(QWidget& window)>& beforeShowing);
 
