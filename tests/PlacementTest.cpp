@@ -21,7 +21,8 @@ void PlacementTest::theWindowOpensWhereTheScreenShowsMostOfIt()
 {
     const QRect available = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
-    const QPoint designed = WindowLayout::ToPixels(WindowLayout::WindowPlacement).topLeft();
+    // 3105 twips from the left of the screen and 585 from the top, at 15 twips a pixel.
+    const QPoint designed(207, 39);
     const QRect seen = frame & available;
     qInfo("screen %dx%d, window at %d,%d", available.width(), available.height(), frame.x(),
           frame.y());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -17,7 +19,8 @@ class PredictCommandTest : public ::testing::Test
 protected:
     RecordingView view;
     std::vector<PredictOutcome> told;
-    PredictCommand command{view, [this](const PredictOutcome& outcome) { told.push_back(outcome); }};
+    PredictCommand command{view,
+                           [this](const PredictOutcome& outcome) { told.push_back(outcome); }};
 
     void Predict(std::u16string sex, std::u16string age)
     {
@@ -42,7 +45,10 @@ protected:
         EXPECT_TRUE(view.warnings.empty());
         ASSERT_EQ(view.colours.size(), 1u);
         ASSERT_EQ(view.texts.size(), 1u);
-        EXPECT_EQ(view.colours[0], CellColour(cell));
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%02x%02x%02x", view.colours[0].red,
+                      view.colours[0].green, view.colours[0].blue);
+        EXPECT_EQ(std::u16string(colour, colour + 7), Texts::Of(cell).colour);
         EXPECT_EQ(view.texts[0], Texts::Result(cell));
         EXPECT_EQ(command.LastHouse(), Texts::Name(cell));
     }
