@@ -49,7 +49,7 @@ private slots:
     void controlsHaveThaiNamesAndRoles_data();
     void controlsHaveThaiNamesAndRoles();
     void captionsLabelTheirInputs();
-    void aPredictionIsAnnounced();
+    void aPredictionAndClearAreAnnounced();
     void theFocusGoesToTheBoxAWarningNames_data();
     void theFocusGoesToTheBoxAWarningNames();
     void copyAndSaveAreConfirmed_data();
@@ -112,6 +112,8 @@ void AccessibilityTest::controlsHaveThaiNamesAndRoles_data()
     QTest::newRow("Clear") << u"Command2"_qs << u"ลบ"_qs << int(QAccessible::Button);
     QTest::newRow("Exit") << u"Command3"_qs << u"ออก"_qs << int(QAccessible::Button);
     QTest::newRow("wheel") << u"Image1"_qs << u"วงล้อ 12 ช่อง"_qs << int(QAccessible::Graphic);
+    // Named by the result it shows: none yet.
+    QTest::newRow("result area") << u"Label4"_qs << QString() << int(QAccessible::StaticText);
 }
 
 void AccessibilityTest::controlsHaveThaiNamesAndRoles()
@@ -123,7 +125,12 @@ void AccessibilityTest::controlsHaveThaiNamesAndRoles()
     QVERIFY(interface);
     QCOMPARE(interface->text(QAccessible::Name), name);
     QCOMPARE(int(interface->role()), role);
-    QVERIFY(!interface->text(QAccessible::Description).isEmpty());
+    const auto& described = DesignTexts::Descriptions;
+    const auto row = std::find_if(described.begin(), described.end(), [&](const auto& row) {
+        return control == QLatin1String(row.control);
+    });
+    QVERIFY(row != described.end());
+    QCOMPARE(interface->text(QAccessible::Description), ToQString(row->description));
 }
 
 void AccessibilityTest::captionsLabelTheirInputs()
@@ -136,7 +143,7 @@ void AccessibilityTest::captionsLabelTheirInputs()
     }
 }
 
-void AccessibilityTest::aPredictionIsAnnounced()
+void AccessibilityTest::aPredictionAndClearAreAnnounced()
 {
     dismissingWarning([&] { predict(u"หญิง"_qs, u"2"_qs); });
     QAccessibleInterface* result = accessible("Label4");
@@ -144,6 +151,10 @@ void AccessibilityTest::aPredictionIsAnnounced()
     QCOMPARE(result->role(), QAccessible::StaticText);
     QCOMPARE(accessible("Announcer")->role(), QAccessible::Notification);
     QCOMPARE(announced(), QStringList{ToQString(DesignTexts::Result(Cell::NagaKing))});
+
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(announced(), (QStringList{ToQString(DesignTexts::Result(Cell::NagaKing)),
+                                       ToQString(DesignTexts::Cleared)}));
 }
 
 // Each warning, raised from each control the user may be in when pressing ทำนาย.

@@ -1,5 +1,6 @@
 // The window's commands on the offscreen platform: typed input, clicks, keys and warnings.
 #include "DesignTexts.h"
+#include "DesignWheel.h"
 #include "FortuneWheel.h"
 #include "Pixels.h"
 #include "QtText.h"
@@ -63,7 +64,7 @@ void CommandsTest::startsEmptyWithFocusInTheSexBox()
     QCOMPARE(combo->itemText(0), u"ชาย"_qs);
     QCOMPARE(combo->itemText(1), u"หญิง"_qs);
     QVERIFY(combo->isEditable());
-    QVERIFY(!combo->toolTip().isEmpty());
+    QCOMPARE(combo->toolTip(), ToQString(DesignTexts::Credit));
 
     QCOMPARE(window->size(), QSize(416, 531));
     QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -94,9 +95,9 @@ void CommandsTest::predictWritesTheCellInItsColour()
     const auto warning = dismissingWarning([&] { predict(sex, age); });
     QVERIFY2(!warning, qPrintable(warning ? warning->text : QString()));
     QCOMPARE(ToU16(control<QLabel>("Label4")->text()), DesignTexts::Result(cell));
-    QCOMPARE(resultColour(), QColor(ToQRgb(CellColour(cell))));
-    const QImage shown = control<QLabel>("Label4")->grab().toImage();
-    QVERIFY2(PixelsOf(shown, ToQRgb(CellColour(cell))) > 0,
+    QCOMPARE(resultColour(), DesignWheel::Colour(cell));
+    const QImage shown = OnScreen(control<QLabel>("Label4"));
+    QVERIFY2(PixelsOf(shown, DesignWheel::Colour(cell).rgb()) > 0,
              "the result is not drawn in its cell's colour");
 }
 

@@ -1,8 +1,12 @@
 // Reading what the window drew, pixel by pixel, for the window tests.
 #pragma once
 
+#include <QBackingStore>
 #include <QImage>
 #include <QRect>
+#include <QTest>
+#include <QWidget>
+#include <qpa/qplatformbackingstore.h>
 
 #include <utility>
 
@@ -36,4 +40,31 @@ inline std::pair<int, int> InkRows(const QImage& image, const QRect& within)
                 bottom = y;
             }
     return {top, bottom};
+}
+
+// The part of the widget its window shows, in the widget's device pixels: the window's edge
+// cuts off the right-hand end of the pictures wider than it.
+inline QRect VisiblePart(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    const QRect visible = (QRect(at, widget->size()) & window->rect()).translated(-at);
+    const qreal ratio = window->devicePixelRatio();
+    return QRect(visible.topLeft() * ratio, visible.size() * ratio);
+}
+
+// What the screen shows of the widget, as a user sees it: the part of its window's backing store
+// it covers, once the paints the event loop has pending are done, the same size as the widget
+// (what the window cuts off left empty). Unlike grab(), which paints the widget anew, this
+// keeps whatever a paint left stale.
+inline QImage OnScreen(QWidget* widget)
+{
+    QTest::qWait(50);
+    QWidget* window = widget->window();
+    const QImage store = window->backingStore()->handle()->toImage();
+    const qreal ratio = window->devicePixelRatio();
+    const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    QImage shown = store.copy(QRect(place.topLeft() * ratio, place.size() * ratio));
+    shown.setDevicePixelRatio(ratio);
+    return shown;
 }

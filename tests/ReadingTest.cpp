@@ -1,13 +1,13 @@
 // The reading after a Predict: its mark on the wheel, its context menu, the clipboard and the
 // saved picture, on the real window.
 #include "DesignTexts.h"
+#include "DesignWheel.h"
 #include "FortuneWheel.h"
 #include "Pixels.h"
 #include "QtText.h"
 #include "WindowDriver.h"
 #include "reading/PictureSaving.h"
 #include "reading/ReadingMenu.h"
-#include "wheel/WheelPicture.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -29,33 +29,36 @@ Q_DECLARE_METATYPE(FortuneWheel::Cell)
 
 namespace {
 
-// Where a marked picture differs from the unmarked one.
+// Where a marked picture differs from the unmarked one, as seen from the wheel's centre.
 struct Difference
 {
-    QRect bounds;
     QPointF centroid;
-    int pixels = 0;
+    double widestOff = 0; // in pixels, past the edges of the cell's sector
 };
 
-Difference Compare(const QImage& marked, const QImage& unmarked)
+Difference Compare(const QImage& marked, const QImage& unmarked, Cell cell)
 {
+    const QPointF centre = DesignWheel::Centre(marked.size());
     Difference difference;
     QPointF sum;
+    int pixels = 0;
     for (int y = 0; y < marked.height(); ++y)
         for (int x = 0; x < marked.width(); ++x)
             if (marked.pixel(x, y) != unmarked.pixel(x, y)) {
-                difference.bounds |= QRect(x, y, 1, 1);
+                const QPointF from = QPointF(x, y) - centre;
+                const double beyondEdge =
+                    std::abs(DesignWheel::DegreesOff(from, cell)) - DesignWheel::SectorDegrees / 2;
+                if (beyondEdge > 0)
+                    difference.widestOff =
+                        std::max(difference.widestOff,
+                                 std::hypot(from.x(), from.y()) *
+                                     std::sin(std::min(beyondEdge, 90.0) * std::numbers::pi / 180));
                 sum += QPointF(x, y);
-                ++difference.pixels;
+                ++pixels;
             }
-    if (difference.pixels)
-        difference.centroid = sum / difference.pixels;
+    if (pixels)
+        difference.centroid = sum / pixels;
     return difference;
-}
-
-double DegreesOf(QPointF direction)
-{
-    return std::atan2(direction.y(), direction.x()) * 180 / std::numbers::pi;
 }
 
 // Every text Qt's file dialog shows or tells a screen reader: captions, tooltips, names, menu
@@ -118,7 +121,7 @@ private slots:
     void aFileNotToBeReplacedSendsBackToTheDialog();
 
 private:
-    QImage wheelShown() const { return control<QLabel>("Image1")->grab().toImage(); }
+    QImage wheelShown() const { return OnScreen(control<QLabel>("Image1")); }
     ReadingMenu* readingMenu() const { return window->findChild<ReadingMenu*>(); }
     void press(QKeyCombination key) const
     {
@@ -150,10 +153,12 @@ void ReadingTest::theMarkFollowsThePredictions()
     auto* image1 = control<QLabel>("Image1");
     const QImage unmarked = wheelShown();
     if (image1->pixmap().size() == unmarked.size())
-        QCOMPARE(Opaque(unmarked), Opaque(image1->pixmap().toImage()));
+        QCOMPARE(Opaque(unmarked).copy(VisiblePart(image1)),
+                 Opaque(image1->pixmap().toImage()).copy(VisiblePart(image1)));
     const QString description = image1->accessibleDescription();
+    QCOMPARE(description, ToQString(DesignTexts::WheelDescription));
     const qreal ratio = window->devicePixelRatio();
-    const QPointF centre = QPointF(image1->width(), image1->height()) * ratio / 2;
+    const QPointF centre = DesignWheel::Centre(image1->size()) * ratio;
 
     struct Step
     {
@@ -167,23 +172,19 @@ void ReadingTest::theMarkFollowsThePredictions()
         QVERIFY(!dismissingWarning(
             [&] { predict(QString::fromUtf16(step.sex), QString::fromUtf16(step.age)); }));
         const QImage marked = wheelShown();
-        const Difference difference = Compare(marked, unmarked);
-        const QRectF bounds = WheelPicture::MarkBounds(image1->size(), step.cell).toRectF();
-        const QRect allowed =
-            QRectF(bounds.topLeft() * ratio, bounds.size() * ratio).toAlignedRect();
-        QVERIFY2(allowed.contains(difference.bounds), qPrintable(name));
-        const QPointF cellDirection =
-            WheelPicture::InnerRingPoint(step.cell, image1->size()) * ratio - centre;
-        const double off = std::remainder(
-            DegreesOf(difference.centroid - centre) - DegreesOf(cellDirection), 360.0);
+        // The mark, and only the mark, in the cell's sector: its outline reaches a few pixels
+        // past the sector's edges, and nothing of the last cell's mark is left.
+        const Difference difference = Compare(marked, unmarked, step.cell);
+        QVERIFY2(difference.widestOff <= 5 * ratio,
+                 qPrintable(u"%1: %2 px past its sector"_qs.arg(name).arg(difference.widestOff)));
+        const double off = DesignWheel::DegreesOff(difference.centroid - centre, step.cell);
         QVERIFY2(std::abs(off) < 8, qPrintable(u"%1: %2°"_qs.arg(name).arg(off)));
-        const QRgb colour = ToQRgb(CellColour(step.cell));
+        const QRgb colour = DesignWheel::Colour(step.cell).rgb();
         QVERIFY2(PixelsOf(marked, colour) - PixelsOf(unmarked, colour) > 500 * ratio * ratio,
                  qPrintable(name));
-        QVERIFY2(image1->accessibleDescription().startsWith(description) &&
-                     image1->accessibleDescription().endsWith(name),
-                 qPrintable(image1->accessibleDescription()));
-        QVERIFY(image1->findChild<QWidget*>(u"WheelMark"_qs)->accessibleName().endsWith(name));
+        const QString markedCell = ToQString(DesignTexts::MarkedCell) + name;
+        QCOMPARE(image1->accessibleDescription(), description + u' ' + markedCell);
+        QCOMPARE(image1->findChild<QWidget*>(u"WheelMark"_qs)->accessibleName(), markedCell);
     }
 
     const QImage lastMarked = wheelShown();

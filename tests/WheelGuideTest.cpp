@@ -2,12 +2,12 @@
 // and the guide to the twelve cells the reading menu opens.
 #include "DesignColours.h"
 #include "DesignTexts.h"
+#include "DesignWheel.h"
 #include "FortuneWheel.h"
 #include "Pixels.h"
 #include "QtText.h"
 #include "WindowDriver.h"
 #include "WindowLayout.h"
-#include "wheel/WheelPicture.h"
 
 #include <QAccessible>
 #include <QListWidget>
@@ -18,51 +18,17 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-#include <cmath>
-#include <numbers>
-
 using namespace FortuneWheel;
 Q_DECLARE_METATYPE(FortuneWheel::Cell)
 
 namespace {
 
-constexpr double SectorDegrees = 360.0 / CellCount;
-
-double DegreesOf(QPointF direction)
-{
-    return std::atan2(direction.y(), direction.x()) * 180 / std::numbers::pi;
-}
-
-// Where the drawing puts the cell's middle, in screen degrees.
-double MiddleOf(Cell cell, QSize pictureSize)
-{
-    const QPointF centre = WheelPicture::WheelIn(pictureSize).centre;
-    return DegreesOf(WheelPicture::InnerRingPoint(cell, pictureSize) - centre);
-}
-
-// The cell whose drawn middle lies nearest the direction.
-Cell NearestCell(double degrees, QSize pictureSize)
-{
-    Cell nearest = Cell::Pagoda;
-    double best = 360;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const double off =
-            std::abs(std::remainder(degrees - MiddleOf(static_cast<Cell>(cell), pictureSize), 360));
-        if (off < best) {
-            best = off;
-            nearest = static_cast<Cell>(cell);
-        }
-    }
-    return nearest;
-}
-
-// "ชาย อายุ 6, 18, …, 114 ปี", from the lookup itself.
+// "ชาย อายุ 6, 18, …, 114 ปี", as the wheel's walk puts the ages there.
 QString AgesLine(Cell cell, Sex sex)
 {
     QStringList ages;
-    for (int age = 1; age <= 120; ++age)
-        if (CellFor(sex, age) == cell)
-            ages << QString::number(age);
+    for (const int age : DesignTexts::Ages(cell, sex))
+        ages << QString::number(age);
     return u"%1 อายุ %2 ปี"_qs.arg(sex == Sex::Male ? u"ชาย"_qs : u"หญิง"_qs, ages.join(u", "));
 }
 
@@ -159,38 +125,40 @@ void WheelGuideTest::eachSectorsTooltipNamesItsCell_data()
 }
 
 // Across the sector from the white centre to the rim and almost to its edges; and a little
-// past each edge, where the neighbour's sector begins.
+// past each edge, where the neighbour's sector begins: the one before it in wheel order
+// clockwise, the one after it counter-clockwise.
 void WheelGuideTest::eachSectorsTooltipNamesItsCell()
 {
     QFETCH(Cell, cell);
     const QSize size = wheel()->size();
-    const WheelPicture::Wheel drawn = WheelPicture::WheelIn(size);
-    const double middle = MiddleOf(cell, size);
+    const double middle = DesignWheel::MiddleDegrees(cell);
     const auto pointAt = [&](double degrees, double fraction) {
-        const double radians = degrees * std::numbers::pi / 180;
-        return drawn.centre +
-               QPointF(std::cos(radians), std::sin(radians)) * drawn.radius * fraction;
+        return DesignWheel::At(size, degrees, fraction);
     };
+    const int number = static_cast<int>(cell);
+    const std::pair<double, Cell> neighbours[] = {
+        {DesignWheel::SectorDegrees / 2 + 4,
+         static_cast<Cell>((number + CellCount - 1) % CellCount)},
+        {-(DesignWheel::SectorDegrees / 2 + 4), static_cast<Cell>((number + 1) % CellCount)}};
     const QString name = ToQString(DesignTexts::Name(cell));
-    for (double fraction : {WheelPicture::CentreDisc + 0.05, WheelPicture::ColourRing + 0.05,
-                            WheelPicture::PictogramBand + 0.05, 0.97}) {
-        for (double off : {0.0, SectorDegrees / 2 - 4, -(SectorDegrees / 2 - 4)}) {
+    // From just outside the white centre, a little over a quarter of the way out, to the rim.
+    for (double fraction : {0.33, 0.45, 0.83, 0.93}) {
+        for (double off :
+             {0.0, DesignWheel::SectorDegrees / 2 - 4, -(DesignWheel::SectorDegrees / 2 - 4)}) {
             const QString shown = toolTipAt(pointAt(middle + off, fraction));
             QVERIFY2(NamedIn(shown) == name,
                      qPrintable(
                          u"%1 at %2°, %3 of the radius: %4"_qs.arg(name).arg(off).arg(fraction).arg(
                              shown)));
         }
-        for (double off : {SectorDegrees / 2 + 4, -(SectorDegrees / 2 + 4)}) {
-            const Cell neighbour = NearestCell(middle + off, size);
-            QVERIFY(neighbour != cell);
+        for (const auto& [off, neighbour] : neighbours) {
             const QString named = NamedIn(toolTipAt(pointAt(middle + off, fraction)));
             QVERIFY2(named == ToQString(DesignTexts::Name(neighbour)),
                      qPrintable(u"past %1 by %2°: %3"_qs.arg(name).arg(off).arg(named)));
         }
     }
 
-    const QString shown = toolTipAt(pointAt(middle, WheelPicture::ColourRing));
+    const QString shown = toolTipAt(pointAt(middle, 0.45));
     for (Sex sex : Sexes)
         QVERIFY2(shown.contains(AgesLine(cell, sex)), qPrintable(shown));
     // The last line: what the prediction foretells first, not the opening all of them share.
@@ -204,11 +172,12 @@ void WheelGuideTest::eachSectorsTooltipNamesItsCell()
 
 void WheelGuideTest::noTooltipOffTheCells()
 {
+    // The white centre, and beside the wheel left and right, where the picture is wider.
     const QSize size = wheel()->size();
-    const WheelPicture::Wheel drawn = WheelPicture::WheelIn(size);
-    const QPointF aside(drawn.radius * 1.03, 0);
-    for (QPointF point : {drawn.centre, drawn.centre + aside / 5, drawn.centre + aside,
-                          drawn.centre - aside, QPointF(2, 2)})
+    const QPointF centre = DesignWheel::Centre(size);
+    const QPointF aside(DesignWheel::Reach(size) + 2, 0);
+    for (QPointF point :
+         {centre, centre + aside / 6, centre + aside, centre - aside, QPointF(2, 2)})
         QVERIFY2(toolTipAt(point).isEmpty(), qPrintable(u"%1,%2"_qs.arg(point.x()).arg(point.y())));
 }
 
@@ -217,10 +186,7 @@ void WheelGuideTest::hoveringShowsTheTooltipInTheToolkitsLook()
 {
     const QSize size = wheel()->size();
     const auto hover = [&](Cell cell, double fraction) {
-        const WheelPicture::Wheel drawn = WheelPicture::WheelIn(size);
-        const double radians = MiddleOf(cell, size) * std::numbers::pi / 180;
-        const QPointF at =
-            drawn.centre + QPointF(std::cos(radians), std::sin(radians)) * drawn.radius * fraction;
+        const QPointF at = DesignWheel::At(size, DesignWheel::MiddleDegrees(cell), fraction);
         QTest::mouseMove(window->windowHandle(), wheel()->mapTo(window.get(), at.toPoint()));
     };
     hover(Cell::Rahu, 0.6);
@@ -312,7 +278,8 @@ void WheelGuideTest::eachCellIsOneAccessibleItem()
     QCOMPARE(frame->text(QAccessible::Name), u"วงล้อทั้ง 12 ช่อง"_qs);
     QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(list);
     QCOMPARE(cells->role(), QAccessible::List);
-    QVERIFY(!cells->text(QAccessible::Name).isEmpty());
+    QCOMPARE(cells->text(QAccessible::Name), ToQString(DesignTexts::GuideListName));
+    QCOMPARE(cells->text(QAccessible::Description), ToQString(DesignTexts::GuideListDescription));
     QCOMPARE(cells->childCount(), CellCount);
     for (const DesignTexts::CellTexts& row : DesignTexts::Cells) {
         QAccessibleInterface* item = cells->child(static_cast<int>(row.cell));
@@ -367,14 +334,15 @@ void WheelGuideTest::eachCellsNameIsDrawnInItsColourOnBlack()
     QVERIFY(list);
     for (int row = 0; row < CellCount; ++row) {
         list->scrollToItem(list->item(row), QAbstractItemView::PositionAtTop);
-        const QImage shown = list->viewport()->grab().toImage();
+        const QImage shown = OnScreen(list->viewport());
         const qreal ratio = shown.devicePixelRatio();
         const QRect item = list->visualItemRect(list->item(row));
         const QImage box = shown.copy(QRect(item.topLeft() * ratio, item.size() * ratio));
         const QString name = ToQString(DesignTexts::Name(static_cast<Cell>(row)));
         QVERIFY2(PixelsOf(box, DesignColours::Black) > box.width() * box.height() / 2,
                  qPrintable(name));
-        QVERIFY2(PixelsOf(box, ToQRgb(CellColour(static_cast<Cell>(row)))) > 200 * ratio * ratio,
+        QVERIFY2(PixelsOf(box, DesignWheel::Colour(static_cast<Cell>(row)).rgb()) >
+                     200 * ratio * ratio,
                  qPrintable(name));
     }
 }

@@ -1,6 +1,7 @@
 // The wheel picture drawn at build time, and as the window shows it on screens of each density.
-#include "wheel/WheelPicture.h"
+#include "DesignWheel.h"
 #include "FortuneWheel.h"
+#include "Pixels.h"
 #include "QtText.h"
 #include "WindowDriver.h"
 #include "wheel/PrebuiltPictures.h"
@@ -41,23 +42,32 @@ private slots:
     void init() { QVERIFY(open()); }
     void cleanup() { close(); }
 
-    void wheelRingShowsEachCellsColour();
+    void eachCellShowsItsColourInItsPlace();
     void wheelIsDrawnAtTheScreensPixelDensity();
 };
 
-void WheelPictureTest::wheelRingShowsEachCellsColour()
+// On the pictures the build drew for each pixel density, and on the screen: the ring crossed
+// going out from the centre towards each cell's place is that cell's colour.
+void WheelPictureTest::eachCellShowsItsColourInItsPlace()
 {
-    const QSize size = control<QLabel>("Image1")->size();
+    auto* image1 = control<QLabel>("Image1");
+    QList<QImage> pictures;
     for (qreal ratio : {1.0, 2.0}) {
-        const QImage picture = PrebuiltPictures::WheelFor(size, ratio);
+        const QImage picture = PrebuiltPictures::WheelFor(image1->size(), ratio);
         QCOMPARE(picture.devicePixelRatio(), ratio);
-        QCOMPARE(picture.size(), size * ratio);
-        for (int n = 0; n < CellCount; ++n) {
-            const Cell cell = static_cast<Cell>(n);
-            const QPoint at = (WheelPicture::InnerRingPoint(cell, size) * ratio).toPoint();
-            QCOMPARE(picture.pixelColor(at), QColor(ToQRgb(CellColour(cell))));
-        }
+        QCOMPARE(picture.size(), image1->size() * ratio);
+        pictures << picture;
     }
+    pictures << OnScreen(image1);
+    for (const QImage& picture : pictures)
+        for (const DesignTexts::CellTexts& row : DesignTexts::Cells) {
+            const QColor seen =
+                DesignWheel::RingColourTowards(picture, DesignWheel::MiddleDegrees(row.cell), 0.6);
+            QVERIFY2(seen == DesignWheel::Colour(row.cell),
+                     qPrintable(u"%1, %2 pixels a point: %3"_qs.arg(ToQString(row.name))
+                                    .arg(picture.devicePixelRatio())
+                                    .arg(seen.name())));
+        }
 }
 
 void WheelPictureTest::wheelIsDrawnAtTheScreensPixelDensity()
@@ -68,10 +78,12 @@ void WheelPictureTest::wheelIsDrawnAtTheScreensPixelDensity()
     QCOMPARE(picture.devicePixelRatio(), ratio);
     QCOMPARE(picture.size(), image1->size() * ratio);
 
-    const QImage shown = image1->grab().toImage();
+    const QImage shown = OnScreen(image1);
     QCOMPARE(shown.size(), image1->size() * ratio);
-    const QPointF centre = QPointF(image1->width() / 2.0, image1->height() / 2.0) * ratio;
-    const QPointF ring = WheelPicture::InnerRingPoint(Cell::Pagoda, image1->size()) * ratio;
+    const QPointF centre = DesignWheel::Centre(image1->size()) * ratio;
+    // In the pagoda's piece of the coloured ring, which lies about a third of the way out.
+    const QPointF ring =
+        DesignWheel::At(image1->size(), DesignWheel::MiddleDegrees(Cell::Pagoda), 0.33) * ratio;
     const int sharp = EdgeWidth(shown, centre, ring);
 
     const QImage stretched =

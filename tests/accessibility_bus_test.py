@@ -433,8 +433,7 @@ class Announcements(unittest.TestCase):
         self.heard_after(lambda: press(self.predict))
         clear = find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ลบ')
         heard = self.heard_after(lambda: press(clear))
-        self.assertEqual(len(heard), 1, heard)
-        self.assertTrue(heard[0] and all('\u0e00' <= c <= '\u0e7f' or c == ' ' for c in heard[0]), heard)
+        self.assertEqual(heard, ['ลบข้อมูลแล้ว'])
 
     def test_copies_are_confirmed(self):
         self.fill_in('ชาย', '30')

@@ -33,6 +33,45 @@ inline constexpr std::array<std::u16string_view, 9> Prediction = {
     u"     ชะตาของบุคคลชายหญิงผู้ใด ถ้าในรอบปีใดอายุจรมาตกช่องแม่มด ให้เข้าหาเจ้านายที่เป็นผู้หญิง ท่านจะได้รับความช่วยเหลือ และในปีนั้นผู้หญิงชั้นผู้ใหญ่หรือสูงอายุสูงฐานะกว่าจะให้ลาภเกื้อกูล ฯ",
 };
 
+// What a screen reader is told of each control besides its name.
+struct Described
+{
+    const char* control;
+    std::u16string_view description;
+};
+
+inline constexpr std::u16string_view WheelDescription =
+    u"ภาพวงล้อพยากรณ์สิบสองช่อง เจดีย์อยู่ล่างสุด ช่องอื่นเรียงทวนเข็มนาฬิกาจนถึงนาคราช "
+    u"อายุของชายเดินทวนเข็มนาฬิกา อายุของหญิงเดินตามเข็มนาฬิกา "
+    u"กด F1 เพื่อดูรายการช่องทั้ง 12 ช่อง พร้อมอายุที่ตกในแต่ละช่อง";
+
+inline constexpr std::array<Described, 7> Descriptions = {{
+    {"Combo1", u"เลือกหรือพิมพ์เพศ ชาย หรือ หญิง"},
+    {"Text1", u"พิมพ์อายุเป็นปี ตั้งแต่ 1 ถึง 120"},
+    {"Command1", u"ทำนายดวงชะตาประจำปีตามเพศและอายุ"},
+    {"Command2", u"ลบเพศ อายุ และคำทำนาย"},
+    {"Command3", u"ปิดโปรแกรม"},
+    {"Image1", WheelDescription},
+    {"Label4", u"ผลการทำนาย: ชื่อช่องของปีนี้และคำทำนาย"},
+}};
+
+// Once a prediction has marked a cell, the wheel's description goes on with this and the cell's
+// name, which is also what the mark itself is called.
+inline constexpr std::u16string_view MarkedCell = u"วงล้อชี้ที่ช่อง ";
+
+// The sex box's tooltip: who made the program, that it is free, where to find the others.
+inline constexpr std::u16string_view Credit =
+    u"โปรแกรมนี้จัดทำโดยโครงการ Horvane แจกให้ใช้ฟรี ดูโปรแกรมอื่น ๆ ของเราได้ที่หน้าเว็บของโครงการ";
+
+// What a screen reader is told of the guide's list of cells.
+inline constexpr std::u16string_view GuideListName = u"ช่องของวงล้อ";
+inline constexpr std::u16string_view GuideListDescription =
+    u"สิบสองช่องเรียงตามวงล้อจากเจดีย์ แต่ละช่องบอกชื่อช่อง อายุของชายและของหญิงที่ตกช่องนี้ในปีนี้ "
+    u"และคำทำนาย";
+
+// What a screen reader says once Clear has emptied the window.
+inline constexpr std::u16string_view Cleared = u"ลบข้อมูลแล้ว";
+
 struct CellTexts
 {
     FortuneWheel::Cell cell;
