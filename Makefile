@@ -21,8 +21,10 @@ deps:
 test: build
 	ctest --preset default
 
-package: build
-	cd build && cpack
+# The Debian source package and the .debs, built by dpkg-buildpackage from debian/, in
+# build-package/.
+package:
+	scripts/build-package build-package
 
 # Everything built and tested under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

@@ -1,23 +1,42 @@
 #!/usr/bin/env bash
-# Installs Horvane into a scratch root and checks it as a desktop application: its files,
-# its desktop entry and metainfo (validators must be silent), its manual page, the .deb, its
-# dependencies and lintian's verdict on it, and that the packaged program starts and stays up
-# until it is ended.
-# Usage: package-check.sh BUILD_DIR APP_ID
+# Builds Horvane's Debian packages from this tree as Debian builds them (scripts/build-package)
+# and checks them: lintian has nothing to say about the source package, the .debs or the
+# .changes; blhc finds the hardening flags on every compile and link line; the .deb holds the
+# desktop application, whose desktop entry and metainfo satisfy their validators and whose
+# manual pages are well formed and name every option; the versions and dates agree; and the
+# package's own tests (debian/tests: the command line, the window, hardening-check) pass on
+# the installed package, run by autopkgtest on this machine.
+# Usage: package-check.sh SOURCE_DIR APP_ID
 set -euo pipefail
-build=$1
+source_dir=$1
 id=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null
+out="$scratch/out"
+"$source_dir/scripts/build-package" "$out" >/dev/null
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+upstream=${version%-*}
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+changes="$out/horvane_${version}_$arch.changes"
+deb="$out/horvane_${version}_$arch.deb"
+[ -f "$out/horvane-dbgsym_${version}_$arch.deb" ] || fail "no -dbgsym package: $(ls "$out")"
+
+lintian_says=$(lintian -I -E --pedantic "$changes" 2>&1 | grep -v 'running with root privileges') || true
+[ -z "$lintian_says" ] || fail "lintian: $lintian_says"
+# Beyond blhc's default checks, the immediate binding that hardening=+all adds; PIE needs no
+# flag, Debian's GCC makes it by default.
+blhc_says=$(blhc --bindnow "$out/horvane_${version}_$arch.build") || fail "blhc: $blhc_says"
+
+dpkg-deb -x "$deb" "$scratch/root"
 usr="$scratch/root/usr"
 for file in bin/horvane share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/man/man1/horvane.1.gz share/man/th/man1/horvane.1.gz share/doc/horvane/changelog.gz share/doc/horvane/copyright \
+    share/man/man1/horvane.1.gz share/man/th/man1/horvane.1.gz share/doc/horvane/changelog.gz \
+    share/doc/horvane/changelog.Debian.gz share/doc/horvane/copyright \
     share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
     share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg; do
-  [ -e "$usr/$file" ] || fail "not installed: $file"
+  [ -e "$usr/$file" ] || fail "the .deb lacks $file"
 done
 
 # The window is a private library beside the program, which the command line does without.
@@ -28,21 +47,35 @@ if grep -qE 'Qt6(Gui|Widgets)' <<<"$needed"; then fail "the program itself links
 
 complaints=$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1) || true
 [ -z "$complaints" ] || fail "desktop-file-validate: $complaints"
-verdict=$(appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$id.metainfo.xml" 2>&1) \
-  || fail "appstreamcli: $verdict"
-# The one remark allowed: the id keeps the capital of the program's name, as the desktop entry,
-# the icons and the running window all spell it.
-if grep -E '^[EWIP]:' <<<"$verdict" | grep -qv 'cid-contains-uppercase-letter'; then
+metainfo="$usr/share/metainfo/$id.metainfo.xml"
+verdict=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $verdict"
+# Two remarks allowed: the id keeps the capital of the program's name, as the desktop entry,
+# the icons and the running window all spell it; and Debian 12's appstreamcli (0.16) does
+# not know AppStream 1.0's <developer> yet.
+if grep -E '^[EWIP]:' <<<"$verdict" | grep -v 'cid-contains-uppercase-letter' \
+    | grep -qv 'unknown-tag developer$'; then
   fail "appstreamcli: $verdict"
 fi
 
+# The upstream changelog, the program's version, the metainfo's latest release and the
+# manual pages' date all name the same release.
+changelog="$source_dir/desktop/changelog"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$upstream" ] \
+  || fail "desktop/changelog's latest entry is not $upstream, the package's upstream version"
+release_date=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
+grep -qF "<release version=\"$upstream\" date=\"$release_date\">" "$metainfo" \
+  || fail "the metainfo's latest release is not $upstream of $release_date"
+zcat "$usr/share/doc/horvane/changelog.gz" | cmp -s - "$changelog" \
+  || fail "the installed changelog is not desktop/changelog"
+
 # The manual in English in man1 and in Thai in th/man1, each checked alike.
-options=$("$usr/bin/horvane" --help | grep -oE -- '--[a-z]+' | sort -u)
+options=$(LC_ALL=C.UTF-8 "$usr/bin/horvane" --help | grep -oE -- '--[a-z]+' | sort -u)
 for manual in "$usr/share/man/man1/horvane.1.gz" "$usr/share/man/th/man1/horvane.1.gz"; do
-  gzip -t "$manual" || fail "the manual page is not gzipped: $manual"
   whatis=$(lexgrog "$manual") || fail "the manual page has no NAME line for whatis: $whatis"
   complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
   [ -z "$complaints" ] || fail "groff on $manual: $complaints"
+  zcat "$manual" | grep -qE "^\\.TH HORVANE 1 $release_date \"horvane $upstream\"" \
+    || fail "$manual is not dated $release_date for version $upstream"
   # Every option of the help has an entry of its own in the manual: a line that follows a .TP.
   entries=$(zcat "$manual" | awk 'previous == ".TP" { print } { previous = $0 }')
   for option in $options; do
@@ -56,41 +89,28 @@ grep -q '^NAME' <<<"$english" && ! grep -q "can't find special character" <<<"$e
 thai=$(LC_ALL=C.UTF-8 MANPATH="$usr/share/man" man -L th -w horvane)
 [ "$thai" = "$usr/share/man/th/man1/horvane.1.gz" ] || fail "man in a Thai locale finds $thai"
 
-(cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -B "$scratch/deb" >/dev/null)
-deb=$(ls "$scratch"/deb/*.deb)
-contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/horvane ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/man/man1/horvane.1.gz \
-    ./usr/share/man/th/man1/horvane.1.gz \
-    ./usr/share/doc/horvane/changelog.gz; do
-  grep -qF " $file" <<<"$contents" || fail "the .deb lacks $file"
-done
-grep -qF "${window_library#"$scratch/root"}" <<<"$contents" || fail "the .deb lacks the window's library"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libthai0 fonts-noto-ui-core fonts-tlwg-norasi fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the .deb does not depend on $package: $depends"
 done
-recommends=$(dpkg-deb -f "$deb" Recommends)
-grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "the .deb does not recommend qt6-wayland"
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" \
+  || fail "the .deb does not recommend qt6-wayland"
 # The wheel's pictograms are drawn at build time: Qt SVG is needed to build, not to run.
 if grep -qE "(^|, )libqt6svg6( |,|$)" <<<"$depends"; then fail "the .deb depends on libqt6svg6: $depends"; fi
 
-version=$(dpkg-deb -f "$deb" Version)
-changelog_version=$(zcat "$usr/share/doc/horvane/changelog.gz" | sed -n '1s/^horvane (\([^)]*\)).*/\1/p')
-[ "$changelog_version" = "$version" ] \
-  || fail "the changelog's latest entry is $changelog_version, the package $version"
-command -v lintian >/dev/null || fail "lintian is not installed"
-lintian_says=$(lintian -I -E --pedantic "$deb" 2>&1 | grep -v 'running with root privileges') || true
-if grep -qE '^[EW]:' <<<"$lintian_says"; then fail "lintian: $lintian_says"; fi
-[ -z "$lintian_says" ] || echo "lintian, for information: $lintian_says"
-
-dpkg-deb -x "$deb" "$scratch/unpacked"
-"$scratch/unpacked/usr/bin/horvane" --version | grep -qF " $version" \
-  || fail "the packaged program does not say it is version $version"
-QT_QPA_PLATFORM=offscreen "$scratch/unpacked/usr/bin/horvane" &
-program=$!
-sleep 2
-kill -0 "$program" 2>/dev/null || fail "the packaged program did not stay up"
-kill "$program"
-wait "$program" 2>/dev/null || true
+# autopkgtest's null runner installs the package and what its tests need on this machine, as
+# CI does as root; the package is removed again afterwards unless it was installed before.
+if [ "$(id -u)" -ne 0 ]; then
+  echo "package ok: $(basename "$deb"); autopkgtest skipped: installing the package needs root"
+  exit 77
+fi
+printf 'DPkg::Lock::Timeout "900";\n' > "$scratch/apt.conf"
+installed_before=$(dpkg-query -W -f '${Status}' horvane 2>/dev/null | grep -c 'install ok installed' || true)
+status=0
+APT_CONFIG="$scratch/apt.conf" autopkgtest --no-built-binaries "$changes" -- null \
+  > "$scratch/autopkgtest.log" 2>&1 || status=$?
+[ "$installed_before" -ne 0 ] \
+  || APT_CONFIG="$scratch/apt.conf" apt-get purge -y -qq horvane > /dev/null 2>&1 || true
+[ "$status" -eq 0 ] || { cat "$scratch/autopkgtest.log" >&2; fail "autopkgtest: status $status"; }
+sed -n '/@@@@ summary/,$p' "$scratch/autopkgtest.log" | grep -E '^[a-z-]+ +(PASS|FAIL|SKIP)'
 echo "package ok: $(basename "$deb")"
