@@ -106,9 +106,14 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 printf 'DPkg::Lock::Timeout "900";\n' > "$scratch/apt.conf"
 installed_before=$(dpkg-query -W -f '${Status}' horvane 2>/dev/null | grep -c 'install ok installed' || true)
-status=0
-APT_CONFIG="$scratch/apt.conf" autopkgtest --no-built-binaries "$changes" -- null \
-  > "$scratch/autopkgtest.log" 2>&1 || status=$?
+# autopkgtest gives up at once when it finds dpkg busy with another install; it is tried again.
+for attempt in 1 2 3; do
+  status=0
+  APT_CONFIG="$scratch/apt.conf" autopkgtest --no-built-binaries "$changes" -- null \
+    > "$scratch/autopkgtest.log" 2>&1 || status=$?
+  grep -q '/var/lib/dpkg/updates contains some files' "$scratch/autopkgtest.log" || break
+  sleep 20
+done
 [ "$installed_before" -ne 0 ] \
   || APT_CONFIG="$scratch/apt.conf" apt-get purge -y -qq horvane > /dev/null 2>&1 || true
 [ "$status" -eq 0 ] || { cat "$scratch/autopkgtest.log" >&2; fail "autopkgtest: status $status"; }
