@@ -11,7 +11,13 @@
 
 #include <string>
 #else
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <dlfcn.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -53,16 +59,44 @@ Loaded LoadWindowLibrary()
 
 #else
 
-// dlopen searches the RUNPATH of the object that calls it: this executable's, which names the
-// program's private library folder. The library is linked to be bound at once (-z now); lazily
-// leaves the libraries it brings to their own linking, as when the program linked them itself.
+// The folders the dynamic loader searches for this executable's own libraries, in its order: the
+// executable's RUNPATH among them, with $ORIGIN made its folder. dlopen would search them too,
+// but by the RUNPATH of whatever object calls it, which need not be the executable: a sanitizer
+// that wraps dlopen calls it from its own library.
+std::vector<std::string> LibraryFolders()
+{
+    void* program = dlopen(nullptr, RTLD_LAZY);
+    Dl_serinfo size;
+    if (!program || dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0)
+        return {};
+    const std::unique_ptr<Dl_serinfo, decltype(&std::free)> info(
+        static_cast<Dl_serinfo*>(std::malloc(size.dls_size)), &std::free);
+    *info = size;
+    if (dlinfo(program, RTLD_DI_SERINFO, info.get()) != 0)
+        return {};
+    std::vector<std::string> folders;
+    for (unsigned i = 0; i < info->dls_cnt; ++i)
+        if (const char* folder = info->dls_serpath[i].dls_name; *folder)
+            folders.emplace_back(folder);
+    return folders;
+}
+
+// The first folder that holds the library, as the loader would find it. The library is linked
+// to be bound at once (-z now); lazily leaves the libraries it brings to their own linking, as
+// when the program linked them itself.
 Loaded LoadWindowLibrary()
 {
-    void* library = dlopen(HORVANE_WINDOW_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
-    if (library)
-        if (void* run = dlsym(library, RunWindowSymbol))
-            return {reinterpret_cast<RunWindowFunction>(run), {}};
-    return {nullptr, QString::fromLocal8Bit(dlerror())};
+    for (const std::string& folder : LibraryFolders()) {
+        const std::string path = folder + '/' + HORVANE_WINDOW_LIBRARY;
+        if (access(path.c_str(), F_OK) != 0)
+            continue;
+        if (void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
+            if (void* run = dlsym(library, RunWindowSymbol))
+                return {reinterpret_cast<RunWindowFunction>(run), {}};
+        }
+        return {nullptr, QString::fromLocal8Bit(dlerror())};
+    }
+    return {nullptr, QStringLiteral(HORVANE_WINDOW_LIBRARY)};
 }
 
 #endif
