@@ -3,7 +3,7 @@
 #include "ThaiFonts.h"
 
 #ifdef HORVANE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
+#include "FontConfiguration.h"
 #endif
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 void LoadFontConfiguration()
 {
 #ifdef HORVANE_FONTCONFIG
-    FcInit();
+    FontConfiguration::Load();
 #endif
 }
 
