@@ -79,8 +79,9 @@ class Session:
         os.close(read)
         return ':' + number.strip().decode()
 
-    def activate_window(self):
-        """Gives the program's window the keyboard, as a window manager would on a click."""
+    def activate_window(self, lowest=False):
+        """Gives the program's window the keyboard, as a window manager would on a click: the
+        topmost that shows, or the lowest, the first the program showed."""
         x = ctypes.CDLL('libX11.so.6')
         x.XOpenDisplay.restype = ctypes.c_void_p
         x.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -100,6 +101,8 @@ class Session:
             x.XGetWindowAttributes(display, children[i], attributes)
             if ctypes.c_int.from_buffer(attributes, 92).value == 2:  # IsViewable
                 x.XSetInputFocus(display, children[i], 2, 0)  # RevertToParent, CurrentTime
+                if lowest:
+                    break
         x.XCloseDisplay(ctypes.c_void_p(display))
 
     @staticmethod
@@ -599,6 +602,41 @@ class Guide(unittest.TestCase):
         self.assertEqual(ask('description', lambda: guide.description),
                          'ลูกศรขึ้นลงเลื่อนทีละช่อง  Esc ปิดหน้าต่างนี้')
         SESSION.activate_window()
+        key_combination(self.ESCAPE)
+        SESSION.wait_for(lambda: not self.showing(), 'the guide to close')
+
+    def test_a_prediction_beside_the_open_guide_leaves_the_reader_in_the_main_window(self):
+        SESSION.activate_window()
+        key_combination(self.F1)
+        SESSION.wait_for(self.showing, 'the guide')
+        SESSION.wait_for(lambda: self.guide().getState().contains(pyatspi.STATE_ACTIVE), 'the guide active')
+        SESSION.activate_window(lowest=True)
+        SESSION.wait_for(lambda: not self.guide().getState().contains(pyatspi.STATE_ACTIVE) and
+                         window().getState().contains(pyatspi.STATE_ACTIVE), 'the main window active')
+        from_guide = []
+
+        def note(event):
+            source = event.source
+            if source is not None and source.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM):
+                from_guide.append('%s %s' % (event.type, source.name.split('\n')[0]))
+        kinds = ['object:state-changed:focused', 'object:state-changed:selected', 'object:selection-changed',
+                 'object:active-descendant-changed', 'focus:']
+        for kind in kinds:
+            pyatspi.Registry.registerEventListener(note, kind)
+        try:
+            set_text(text_boxes()['sex box'], 'ชาย')
+            set_text(text_boxes()['age box'], '30')
+            press(find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย'))
+            events_for(1)
+            self.assertEqual(from_guide, [])
+            # Coming back to the guide, the reader meets the cell of the prediction.
+            SESSION.activate_window()
+            SESSION.wait_for(lambda: self.guide().getState().contains(pyatspi.STATE_ACTIVE), 'the guide active')
+            SESSION.wait_for(lambda: any(heard.startswith('object:state-changed:focused ราหู') for heard in from_guide),
+                             'the cell of the prediction focused: %r' % from_guide, seconds=5)
+        finally:
+            for kind in kinds:
+                pyatspi.Registry.deregisterEventListener(note, kind)
         key_combination(self.ESCAPE)
         SESSION.wait_for(lambda: not self.showing(), 'the guide to close')
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,10 +139,20 @@ void CellGuide::Open(std::optional<Cell> cell)
     Choose(cell.value_or(static_cast<Cell>(list->currentRow())));
 }
 
+// While another window has the keyboard, silently: the list would tell a screen reader of its
+// new current and selected cell, and the reader would follow it out of the window the user is
+// in. The cell is told when the list has the focus again.
 void CellGuide::Choose(Cell cell)
 {
-    list->setCurrentRow(static_cast<int>(cell));
-    list->scrollToItem(list->currentItem(), QAbstractItemView::EnsureVisible);
+    const QModelIndex chosen = list->model()->index(static_cast<int>(cell), 0);
+    if (isActiveWindow()) {
+        list->setCurrentIndex(chosen);
+    } else {
+        const QSignalBlocker silently(list->selectionModel());
+        list->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+        list->viewport()->update();
+    }
+    list->scrollTo(chosen, QAbstractItemView::EnsureVisible);
 }
 
 // The toolkit tells assistive technology that the list took the focus, but which of its cells

@@ -28,7 +28,8 @@ public:
     // Shows the guide in front, on the cell given, or else where it was.
     void Open(std::optional<FortuneWheel::Cell> cell);
 
-    // Selects the cell and brings it into view.
+    // Selects the cell and brings it into view; a screen reader hears of it once the guide
+    // has the keyboard.
     void Choose(FortuneWheel::Cell cell);
 
 protected:
