@@ -475,6 +475,31 @@ class Announcements(unittest.TestCase):
         self.assertEqual(binding, ';;Ctrl+Shift+C')
         key_combination(ESCAPE)
 
+    def test_the_window_is_not_said_active_while_its_menu_is_open(self):
+        # A window activated as the menu opens would have a screen reader leave the menu; one
+        # activated as it closes says where the focus is back.
+        self.fill_in('ชาย', '30')
+        self.heard_after(lambda: press(self.predict))
+        activity = []
+
+        def note(event):
+            if event.source.getRole() == pyatspi.ROLE_FRAME:
+                activity.append(event.type)
+        for kind in ('window:activate', 'window:deactivate'):
+            pyatspi.Registry.registerEventListener(note, kind)
+        try:
+            key_combination(MENU)
+            events_for(0.5)
+            opened = list(activity)
+            activity.clear()
+            key_combination(ESCAPE)
+            events_for(0.5)
+        finally:
+            for kind in ('window:activate', 'window:deactivate'):
+                pyatspi.Registry.deregisterEventListener(note, kind)
+        self.assertNotIn('window:activate', opened)
+        self.assertEqual(activity[-1:], ['window:activate'])
+
     def test_a_warning_is_no_announcement(self):
         self.fill_in('ชาย', '0')
         heard = self.heard_after(lambda: press(self.predict))

@@ -5,6 +5,7 @@
 #include "AccessibleMenuItem.h"
 #include "AccessibleTextBox.h"
 #include "AccessibleWheelMark.h"
+#include "AccessibleWindow.h"
 #include "Announcer.h"
 
 #include <QAccessible>
@@ -84,8 +85,8 @@ void Install(const OwnWidgets& own)
             {&QComboBox::staticMetaObject, Create<AccessibleComboBox>},
             {&QPushButton::staticMetaObject, Create<AccessibleButton>},
             {&Announcer::staticMetaObject, WithRole<QAccessible::Notification>},
-            {own.window, WithRole<QAccessible::Window>},
-            {own.guide, WithRole<QAccessible::Window>},
+            {own.window, Create<AccessibleWindow>},
+            {own.guide, Create<AccessibleWindow>},
             {own.wheelMark, Create<AccessibleWheelMark>},
         }};
         QAccessible::installFactory(Factory);
