@@ -180,16 +180,17 @@ void PictureSavingTest::aSaveThatCannotBeDoneSaysWhy_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("onAFullDisk");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("shown"); // the name as the warning shows it
 
-    QTest::newRow("a full disk") << u"ดวง.png"_s << true << u"พื้นที่เก็บข้อมูลเต็ม"_s;
+    QTest::newRow("a full disk") << u"ดวง.png"_s << true << u"พื้นที่เก็บข้อมูลเต็ม"_s << u"ดวง.png"_s;
     const QString tooLong = QString(252, u'a') + u".png"_s; // 256 bytes, one past the limit
-    QTest::newRow("a name of 256 bytes") << tooLong << false << u"ชื่อไฟล์ยาวเกิน"_s;
-    QTest::newRow("a link loop") << u"วน.png"_s << false << u"ลิงก์ที่วนกลับมา"_s;
+    QTest::newRow("a name of 256 bytes") << tooLong << false << u"ชื่อไฟล์ยาวเกิน"_s << tooLong;
+    QTest::newRow("a link loop") << u"วน.png"_s << false << u"ลิงก์ที่วนกลับมา"_s << u"วน.png"_s;
     const QString control = u"ชื่อนี้มีอักขระควบคุม"_s;
-    QTest::newRow("a newline") << u"ดวง\nชะตา.png"_s << false << control;
-    QTest::newRow("a tab") << u"ดวง\t.png"_s << false << control;
-    QTest::newRow("an escape") << u"\x1b[2Jดวง.png"_s << false << control;
-    QTest::newRow("a delete") << u"ดวง\x7f.png"_s << false << control;
+    QTest::newRow("a newline") << u"ดวง\nชะตา.png"_s << false << control << u"ดวง\\nชะตา.png"_s;
+    QTest::newRow("a tab") << u"ดวง\t.png"_s << false << control << u"ดวง\\t.png"_s;
+    QTest::newRow("an escape") << u"\x1b[2Jดวง.png"_s << false << control << u"\\x1B[2Jดวง.png"_s;
+    QTest::newRow("a delete") << u"ดวง\x7f.png"_s << false << control << u"ดวง\\x7F.png"_s;
 }
 
 // A link loop: วน.png leads to ต่อ, which leads back to วน.png.
@@ -198,6 +199,7 @@ void PictureSavingTest::aSaveThatCannotBeDoneSaysWhy()
     QFETCH(QString, name);
     QFETCH(bool, onAFullDisk);
     QFETCH(QString, reason);
+    QFETCH(QString, shown);
     SmallDisk disk;
     QTemporaryDir directory;
     if (onAFullDisk && !disk.mounted)
@@ -214,6 +216,8 @@ void PictureSavingTest::aSaveThatCannotBeDoneSaysWhy()
     QVERIFY2(result.warning.contains(reason), qPrintable(result.warning));
     // Named so that it shows: on one line, without the terminal's escapes.
     QVERIFY2(!result.warning.contains(QRegularExpression(u"\\p{Cc}"_s)),
+             qPrintable(result.warning));
+    QVERIFY2(result.warning.contains(QDir::toNativeSeparators(folder.filePath(shown))),
              qPrintable(result.warning));
     QCOMPARE(asked, QStringList());
     QCOMPARE(Entries(folder), before);

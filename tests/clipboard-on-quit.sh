@@ -7,21 +7,7 @@ set -eu
 horvane=$1
 manager=$2
 
-scratch=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-DISPLAY=:$(cat "$scratch/display")
-export DISPLAY
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    # As in closed-stderr-start.sh: libxkbcommon-x11's keymap name has no terminating NUL.
-    ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
+. "$(dirname "$0")/own-display.sh"
 
 # Predicts for a man of 30, copies the reading and quits, with the keyboard; leaves the
 # program's standard error in $scratch/err.

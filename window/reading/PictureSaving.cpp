@@ -74,13 +74,23 @@ bool IsControl(QChar c)
     return c.category() == QChar::Other_Control;
 }
 
-// The path as the warning shows it: its control characters as their visible pictures.
+// The path as the warning shows it: each control character written out as a C escape, \n or
+// \x1B, which the faces draw, where they draw the characters and their pictures (U+2400 on)
+// as boxes.
 QString Visible(const QString& path)
 {
-    QString shown = QDir::toNativeSeparators(path);
-    for (QChar& c : shown)
-        if (IsControl(c))
-            c = c.unicode() < 0x20 ? QChar(0x2400 + c.unicode()) : QChar(0x2421);
+    QString shown;
+    for (QChar c : QDir::toNativeSeparators(path)) {
+        if (!IsControl(c))
+            shown += c;
+        else if (c == u'\n')
+            shown += u"\\n";
+        else if (c == u'\t')
+            shown += u"\\t";
+        else
+            shown += QStringLiteral("\\x") +
+                     QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+    }
     return shown;
 }
 
