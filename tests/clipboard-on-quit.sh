@@ -31,11 +31,11 @@ copy_and_quit() {
     xdotool key --window "$window" ctrl+shift+c
     sleep 0.3
     xdotool key --window "$window" alt+v
-    wait "$pid"
+    wait "$pid" || { cat "$scratch/err" >&2; exit 1; }
 }
 
 start_manager() {
-    "$manager" "$@" >"$scratch/manager" &
+    "$manager" "$@" >"$scratch/manager" 2>"$scratch/manager-err" &
     manager_pid=$!
     for _ in $(seq 100); do
         grep -q ready "$scratch/manager" && return
@@ -45,9 +45,14 @@ start_manager() {
     exit 1
 }
 
+# The manager, its work done, is still there to be stopped.
+stop_manager() {
+    kill "$manager_pid" || { cat "$scratch/manager-err" >&2; exit 1; }
+}
+
 start_manager answers "$scratch/saved"
 copy_and_quit
-kill "$manager_pid"
+stop_manager
 case $(head -n 1 "$scratch/saved" 2>/dev/null) in
     "ชาย อายุ 30 ปี: ราหู"*) ;;
     *) echo "the clipboard manager was not given the reading: $(cat "$scratch/saved" 2>/dev/null)" >&2
@@ -56,7 +61,7 @@ esac
 
 start_manager never
 copy_and_quit
-kill "$manager_pid"
+stop_manager
 if grep -q "clipboard manager in a reasonable time" "$scratch/err"; then
     echo "quitting waited for a clipboard manager that never answers:" >&2
     cat "$scratch/err" >&2
