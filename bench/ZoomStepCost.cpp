@@ -4,8 +4,8 @@
 //
 //   zoom_step_cost [N]    N timed steps (default 200), up from 100 % to 300 % and down again
 //
-// It needs a screen with room for the window at 300 % (1248 × 1593 and a frame): on the
-// offscreen platform, for example, QT_QPA_PLATFORM=offscreen:configfile=tests/screens/4000x3200.json.
+// It needs a screen with room for the window at 300 % (1248 × 1593 and a frame), such as the
+// offscreen platform's with QT_QPA_PLATFORM=offscreen:configfile=tests/screens/4000x3200.json.
 // Prints one line on stdout:
 //
 //   zoom_step runs=N median_ms=X p95_ms=X max_ms=X paints_per_step=X

@@ -66,5 +66,5 @@ private:
     QList<QAction*> readingItems;
     QAction* noReadingYet; // says why the reading's items are disabled, while they are
     QList<QShortcut*> noReadingShortcuts; // say it for their shortcuts, meanwhile
-    QMenu* menu = nullptr; // built when first opened
+    QMenu* menu = nullptr;                // built when first opened
 };
