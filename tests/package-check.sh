@@ -14,6 +14,16 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# What scripts/install-deps brings for the run build, the package's build brings too (but the
+# toolchain, which every Debian build has, and Qt's Wayland plug-in, which it only recommends).
+build_depends=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$source_dir/debian/control" | sed '$d' \
+  | sed 's/^Build-Depends://' | tr -d ' \n')
+for package in $(bash -c "$(sed -n '/^run=(/,/^)/p' "$source_dir/scripts/install-deps")"' && echo "${run[@]}"'); do
+  case $package in build-essential | qt6-wayland) continue ;; esac
+  grep -qE "(^|,)$package(\(|,|$)" <<<"$build_depends" \
+    || fail "debian/control does not build-depend on $package, which install-deps brings for the run build"
+done
+
 out="$scratch/out"
 "$source_dir/scripts/build-package" "$out" >/dev/null
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
@@ -104,14 +114,18 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "package ok: $(basename "$deb"); autopkgtest skipped: installing the package needs root"
   exit 77
 fi
+# One package test at a time on a machine installs and removes the package.
+exec 9> /run/lock/horvane-package-test.lock
+flock --wait 900 9 || fail "another package test has held the machine for 15 minutes"
 printf 'DPkg::Lock::Timeout "900";\n' > "$scratch/apt.conf"
 installed_before=$(dpkg-query -W -f '${Status}' horvane 2>/dev/null | grep -c 'install ok installed' || true)
 # autopkgtest gives up at once when it finds dpkg busy with another install; it is tried again.
+busy='/var/lib/dpkg/updates contains some files|dpkg frontend lock was locked'
 for attempt in 1 2 3; do
   status=0
   APT_CONFIG="$scratch/apt.conf" autopkgtest --no-built-binaries "$changes" -- null \
     > "$scratch/autopkgtest.log" 2>&1 || status=$?
-  grep -q '/var/lib/dpkg/updates contains some files' "$scratch/autopkgtest.log" || break
+  [ "$status" -ne 0 ] && grep -qE "$busy" "$scratch/autopkgtest.log" || break
   sleep 20
 done
 [ "$installed_before" -ne 0 ] \
