@@ -44,13 +44,15 @@ fuzz:
 	    -artifact_prefix=build-fuzz/artifacts/ "$$corpus"
 
 # The Windows zip, cross-built with MinGW-w64 and checked under wine; see README.md. Qt for
-# Windows and the other sources are built once into WINDOWS_CACHE and reused from there.
+# Windows and the other sources are built once into WINDOWS_CACHE and reused from there;
+# WINDOWS_SOURCES names a folder that already holds the Debian sources (the source archive's).
 WINDOWS_CACHE ?= $(HOME)/.cache/horvane-windows
+WINDOWS_SOURCES ?=
 windows-deps:
 	windows/install-deps
 
 windows:
-	windows/build $(WINDOWS_CACHE)
+	windows/build $(WINDOWS_CACHE) $(WINDOWS_SOURCES)
 
 windows-check: windows build
 	windows/check build-windows/horvane-*-windows-x86_64.zip \
