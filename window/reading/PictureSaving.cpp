@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QThread>
 #include <QTreeView>
 
 #include <algorithm>
@@ -47,6 +48,12 @@ constexpr auto NameTooLongReason = u"ชื่อไฟล์ยาวเกิ�
 constexpr auto LinkLoop = u"ชื่อนี้เป็นลิงก์ที่วนกลับมาหาตัวเอง ไม่ได้พาไปถึงไฟล์ใด";
 constexpr auto ControlCharacters = u"ชื่อนี้มีอักขระควบคุม เช่น การขึ้นบรรทัดใหม่ ซึ่งใช้ในชื่อไฟล์ไม่ได้";
 constexpr auto KeepsChanging = u"ไฟล์นี้ถูกเปลี่ยนอยู่ตลอดระหว่างที่บันทึก";
+
+// Windows lets another program (an antivirus scanner, the search indexer) hold a file that was
+// just written for a moment, and putting the new file in place then fails as in use or access
+// denied: the save is tried again a few times, a little later each time.
+constexpr int SaveAttempts = 6;
+constexpr unsigned long RetryAfterMs = 60; // then twice that, three times ...
 
 // Names for a screen reader of the controls of Qt's own dialog that have none of their own,
 // and of the labels it reads them by, without their colons and access keys (Qt's object names).
@@ -107,9 +114,9 @@ std::optional<QFileInfo> FileThatChanges(const QString& path)
     return file;
 }
 
-QString Warning(const QString& path, const char16_t* reason)
+QString Warning(const QString& path, QStringView reason)
 {
-    return QString::fromUtf16(SaveFailed).arg(Visible(path), QString::fromUtf16(reason));
+    return QString::fromUtf16(SaveFailed).arg(Visible(path), reason);
 }
 
 // Longer than the folder's file system takes, with the save's temporary suffix.
@@ -174,17 +181,28 @@ enum class Written
 Written WriteInPlaceOf(const QFileInfo& file, const FileIdentity& lookedAt, const QByteArray& png,
                        QString& warning)
 {
-    QSaveFile saved(file.filePath());
-    if (saved.open(QIODevice::WriteOnly) && WriteAll(saved, png)) {
-        if (IdentityOf(file.filePath()) != lookedAt) {
-            saved.cancelWriting();
-            return Written::Changed;
+    for (int attempt = 1;; ++attempt) {
+        QSaveFile saved(file.filePath());
+        if (saved.open(QIODevice::WriteOnly) && WriteAll(saved, png)) {
+            if (IdentityOf(file.filePath()) != lookedAt) {
+                saved.cancelWriting();
+                return Written::Changed;
+            }
+            if (saved.commit())
+                return Written::Saved;
         }
-        if (saved.commit())
-            return Written::Saved;
+        if (saved.error() == QFileDevice::RenameError && attempt < SaveAttempts) {
+            QThread::msleep(RetryAfterMs * attempt);
+            continue;
+        }
+        // Where the only reason known is that the write failed, the system's own words follow.
+        const char16_t* reason = WhyNotWritten(file, saved, png.size());
+        warning = reason == WriteFailed && !saved.errorString().isEmpty()
+                      ? Warning(file.filePath(), QStringLiteral("%1 (%2)").arg(QStringView(reason),
+                                                                               saved.errorString()))
+                      : Warning(file.filePath(), reason);
+        return Written::Failed;
     }
-    warning = Warning(file.filePath(), WhyNotWritten(file, saved, png.size()));
-    return Written::Failed;
 }
 
 bool MayReplace(QWidget* parent, const QFileInfo& file)
