@@ -6,6 +6,7 @@
 #include "InkCentring.h"
 #include "TextBox.h"
 #include "WrappingLabel.h"
+#include "ZoomedStyle.h"
 
 #include <QComboBox>
 #include <QStyle>
@@ -66,6 +67,8 @@ void ZoomBorders(const Control& control, QWidget* widget, double zoom)
         label->SetBordered(control.extras & Border, zoom);
     else if (auto* edit = dynamic_cast<TextBox*>(widget))
         edit->SetBorder(DesignColours::TextBoxBorder, zoom);
+    else if (auto* box = qobject_cast<QComboBox*>(widget))
+        ZoomedStyle::Apply(box, zoom);
     if (auto* wrapping = dynamic_cast<WrappingLabel*>(widget))
         wrapping->SetLineBreaksFrom(ToQFont(*control.font), ToPixels(control.place).size(), zoom);
 }
@@ -140,10 +143,11 @@ QWidget* Create(const Control& control, QWidget* window, const TitleOutline::Kno
 void Zoom(const Control& control, QWidget* widget, double zoom,
           const TitleOutline::KnownInk* knownInk)
 {
+    // Borders and styles first: the sex box places its edit line by its style when resized.
+    ZoomBorders(control, widget, zoom);
     widget->setGeometry(ToPixels(control.place, zoom));
     if (control.font)
         widget->setFont(ToQFont(*control.font, zoom));
-    ZoomBorders(control, widget, zoom);
     FontToParts(control, widget);
     if (control.extras & InkCentred)
         InkCentring::CentreInk(qobject_cast<QLabel*>(widget), knownInk);
