@@ -206,6 +206,7 @@ def press(accessible):
 ALT_L, LATIN_M = 64, 58
 SLASH, LATIN_R, LATIN_O, LATIN_K, LATIN_G = 61, 27, 32, 45, 42
 CONTROL_L, SHIFT_L, LATIN_C, LATIN_P, LATIN_S, MENU, RETURN, ESCAPE = 37, 50, 54, 33, 39, 135, 36, 9
+EQUAL, DIGIT_0 = 21, 19
 
 
 def key_combination(*keycodes):
@@ -430,6 +431,27 @@ class Announcements(unittest.TestCase):
             self.assertTrue(heard[0].endswith(' ฯ'), heard[0])
             self.assertNotIn(ZERO_WIDTH_SPACE, heard[0])
             self.assertEqual(heard[0], shown.replace(ZERO_WIDTH_SPACE, ''))
+
+    def test_a_zoom_step_is_heard_and_every_control_is_found_where_it_is_drawn(self):
+        """Ctrl+= says the new size, and the controls' extents grow with it; Ctrl+0 undoes both."""
+        def extents():
+            found = {}
+            for accessible in walk(window()):
+                if accessible.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_COMBO_BOX):
+                    box = ask('extents', lambda: accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+                    found[accessible.name] = (box.width, box.height)
+            return found
+        designed = extents()
+        self.assertEqual(len(designed), 4)
+        heard = self.heard_after(lambda: key_combination(CONTROL_L, EQUAL))
+        self.assertEqual(heard, ['ขนาด 125 เปอร์เซ็นต์'])
+        zoomed = extents()
+        for name, (width, height) in designed.items():
+            self.assertAlmostEqual(zoomed[name][0], width * 1.25, delta=1, msg=name)
+            self.assertAlmostEqual(zoomed[name][1], height * 1.25, delta=1, msg=name)
+        heard = self.heard_after(lambda: key_combination(CONTROL_L, DIGIT_0))
+        self.assertEqual(heard, ['ขนาด 100 เปอร์เซ็นต์'])
+        self.assertEqual(extents(), designed)
 
     def test_clear_is_acknowledged(self):
         self.fill_in('หญิง', '2')
