@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
-#include <QtGlobal>
 
 #include <fontconfig/fontconfig.h>
 
@@ -31,8 +30,9 @@ QByteArray Escaped(const FcChar8* text)
     return QString::fromUtf8(reinterpret_cast<const char*>(text)).toHtmlEscaped().toUtf8();
 }
 
-// The window's set-up, in fontconfig's own terms, from the system's: its font and cache folders
-// and the rule files that decide how faces are drawn.
+// The window's set-up, in fontconfig's own terms, from the one fontconfig would load (the
+// system's, or the file FONTCONFIG_FILE names): its font and cache folders and the rule files
+// that decide how faces are drawn.
 QByteArray WindowSetUp(FcConfig* system)
 {
     QByteArray setUp = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
@@ -75,9 +75,7 @@ bool UseWindowSetUp()
 
 void Load()
 {
-    const bool usersChoice = qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
-                             qEnvironmentVariableIsSet("FONTCONFIG_PATH");
-    if (usersChoice || !UseWindowSetUp())
+    if (!UseWindowSetUp())
         FcInit();
 }
 

@@ -10,9 +10,8 @@
 
 namespace FontConfiguration {
 
-// Makes that set-up fontconfig's current one and loads its font list, or the system's where
-// FONTCONFIG_FILE or FONTCONFIG_PATH names a set-up of the user's choosing, or where the
-// system's set-up cannot be read. Before Qt first asks fontconfig for anything.
+// Makes that set-up fontconfig's current one and loads its font list, or the system's where it
+// cannot be made. Before Qt first asks fontconfig for anything.
 void Load();
 
 } // namespace FontConfiguration
