@@ -35,9 +35,8 @@ deb="$out/horvane_${version}_$arch.deb"
 
 lintian_says=$(lintian -I -E --pedantic "$changes" 2>&1 | grep -v 'running with root privileges') || true
 [ -z "$lintian_says" ] || fail "lintian: $lintian_says"
-# Beyond blhc's default checks, the immediate binding that hardening=+all adds; PIE needs no
-# flag, Debian's GCC makes it by default.
-blhc_says=$(blhc --bindnow "$out/horvane_${version}_$arch.build") || fail "blhc: $blhc_says"
+# Every check blhc has, with PIE and the immediate binding that hardening=+all adds.
+blhc_says=$(blhc --all "$out/horvane_${version}_$arch.build") || fail "blhc: $blhc_says"
 
 dpkg-deb -x "$deb" "$scratch/root"
 usr="$scratch/root/usr"
