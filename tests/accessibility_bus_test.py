@@ -206,7 +206,7 @@ def press(accessible):
 ALT_L, LATIN_M = 64, 58
 SLASH, LATIN_R, LATIN_O, LATIN_K, LATIN_G = 61, 27, 32, 45, 42
 CONTROL_L, SHIFT_L, LATIN_C, LATIN_P, LATIN_S, MENU, RETURN, ESCAPE = 37, 50, 54, 33, 39, 135, 36, 9
-EQUAL, DIGIT_0 = 21, 19
+EQUAL, DIGIT_0, TAB = 21, 19, 23
 
 
 def key_combination(*keycodes):
@@ -561,6 +561,37 @@ class FocusAfterWarnings(unittest.TestCase):
             if fix == 'age box':
                 selected = ask('selection', lambda: fixed.queryText().getSelection(0)) if age else (0, 0)
                 self.assertEqual(tuple(selected), (0, len(age)), where)
+
+
+class HeardOnce(unittest.TestCase):
+    """Each change is told once: the focus coming into a filled box says its text selected."""
+
+    def test_tab_selects_a_filled_box_without_news_before_the_focus(self):
+        activate()
+        boxes = text_boxes()
+        set_text(boxes['sex box'], 'ชาย')
+        set_text(boxes['age box'], '30')
+        sex_box = find(window(), pyatspi.ROLE_COMBO_BOX)
+        ask('focus', lambda: sex_box.queryComponent().grabFocus())
+        SESSION.wait_for(lambda: boxes['sex box'].getState().contains(pyatspi.STATE_FOCUSED), 'the sex box focused')
+        told = []
+
+        def note(event):
+            if event.source.getRole() == pyatspi.ROLE_TEXT:
+                told.append('%s %s' % (event.type, event.source.name))
+        pyatspi.Registry.registerEventListener(note, 'object:text-selection-changed')
+        try:
+            for keys, into in [((TAB,), 'age box'), ((SHIFT_L, TAB), 'sex box')]:
+                told.clear()
+                key_combination(*keys)
+                SESSION.wait_for(lambda: boxes[into].getState().contains(pyatspi.STATE_FOCUSED), 'the ' + into)
+                events_for(0.5)
+                self.assertEqual(told, [], into)
+                content = boxes[into].queryText()
+                self.assertEqual(tuple(ask('selection', lambda: content.getSelection(0))),
+                                 (0, ask('count', lambda: content.characterCount)), into)
+        finally:
+            pyatspi.Registry.deregisterEventListener(note, 'object:text-selection-changed')
 
 
 class Names(unittest.TestCase):

@@ -4,6 +4,7 @@
 #include "WindowLayout.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -27,4 +28,29 @@ void TextBox::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         Borders::Paint(painter, rect(), *border, borderWidth);
     }
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    Quietly([&] { QLineEdit::focusInEvent(event); });
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    Quietly([&] { QLineEdit::focusOutEvent(event); });
+}
+
+// The box's editing engine, a child of its own, tells the box of a new selection, and the box
+// tells assistive technology; the box draws itself again here instead.
+void TextBox::Quietly(const std::function<void()>& change)
+{
+    QObject* editing = nullptr;
+    for (QObject* child : children())
+        if (child->inherits("QWidgetLineControl"))
+            editing = child;
+    {
+        const QSignalBlocker quiet(editing);
+        change();
+    }
+    update();
 }

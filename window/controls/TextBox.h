@@ -3,11 +3,15 @@
 
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
 
 // A class of its own so that the age box draws its own border, the same under every widget
 // style. Assistive technology gets this program's accessible interface for it
-// (AccessibleTextBox), as for every line edit.
+// (AccessibleTextBox), as for every line edit. The text it selects as Tab brings the focus in,
+// and lets go as the focus leaves, it selects without news to a screen reader: that news
+// came before the news of the focus, and a reader said the text twice, and "unselected" on
+// leaving.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -20,8 +24,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void Quietly(const std::function<void()>& change);
+
     std::optional<QRgb> border;
     int borderWidth = 1;
 };
