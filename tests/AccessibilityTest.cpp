@@ -233,8 +233,10 @@ void AccessibilityTest::copyAndSaveAreConfirmed()
     QFETCH(QStringList, confirmed);
     QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
     QTemporaryDir folder;
+    // The user gives the name once, and closes the dialog if it comes back.
+    int asked = 0;
     window->findChild<ReadingMenu*>()->askSavePath = [&](const QString&) {
-        return saveAs.isEmpty() ? QString() : folder.filePath(saveAs);
+        return saveAs.isEmpty() || asked++ ? QString() : folder.filePath(saveAs);
     };
     const auto actions = window->actions();
     const auto action = std::find_if(actions.begin(), actions.end(),
@@ -245,6 +247,9 @@ void AccessibilityTest::copyAndSaveAreConfirmed()
         bool(dismissingWarning([&] { QTest::keySequence(window.get(), (*action)->shortcut()); }));
     QCOMPARE(warned, saveAs.contains(u'/'));
     QCOMPARE(announced(), confirmed);
+    // The warning asks for another place: the dialog comes back to choose it.
+    if (item == u"บันทึกรูปภาพ…"_qs && !saveAs.isEmpty())
+        QCOMPARE(asked, warned ? 2 : 1);
 }
 
 void AccessibilityTest::theMenuFromTheKeyboardHasAnItemActiveOrSaysWhyNot()
@@ -279,8 +284,9 @@ void AccessibilityTest::theMenuFromTheKeyboardHasAnItemActiveOrSaysWhyNot()
 
 void AccessibilityTest::aShortcutBeforeAnyPredictionSaysWhyNot()
 {
-    for (const QKeySequence& keys : {QKeySequence(u"Ctrl+Shift+C"_qs),
-                                     QKeySequence(u"Ctrl+Shift+P"_qs), QKeySequence(u"Ctrl+S"_qs)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(u"Ctrl+Shift+C"_qs), QKeySequence(u"Ctrl+Shift+P"_qs),
+          QKeySequence(u"Ctrl+S"_qs)}) {
         seenEvents.clear();
         QTest::keySequence(window.get(), keys);
         QCOMPARE(announced(), QStringList{u"ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ"_qs});

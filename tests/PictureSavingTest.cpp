@@ -159,8 +159,10 @@ void PictureSavingTest::whatTheUserAgreedToIsAllThatIsReplaced()
 
     QCOMPARE(result.status, status);
     QCOMPARE(asked.size(), askedAbout.size());
+    // By name, in the folder the user chose: a screen reader need not read the folder out.
     for (qsizetype i = 0; i < asked.size(); ++i)
-        QVERIFY2(asked[i].contains(QDir::toNativeSeparators(folder.filePath(askedAbout[i]))),
+        QVERIFY2(asked[i].contains(u' ' + askedAbout[i] + u' ') &&
+                     !asked[i].contains(QDir::toNativeSeparators(folder.path())),
                  qPrintable(asked[i]));
     QCOMPARE(Entries(folder), change == Change::AnotherFileInItsPlace
                                   ? QStringList{u"ดวง.png"_s}

@@ -436,7 +436,11 @@ void ReadingTest::aFailedSaveWarnsAndLeavesNoFile()
         QVERIFY(QFile::link(real, folder.filePath(target)));
     const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
     QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
-    readingMenu()->askSavePath = [&](const QString&) { return folder.filePath(target); };
+    // The warning sends the user back to the dialog, which they close the second time.
+    int asked = 0;
+    readingMenu()->askSavePath = [&](const QString&) {
+        return asked++ ? QString() : folder.filePath(target);
+    };
 
     const auto warning = dismissingWarning([&] { press(Qt::CTRL | Qt::Key_S); });
     QVERIFY(warning);
@@ -445,6 +449,7 @@ void ReadingTest::aFailedSaveWarnsAndLeavesNoFile()
     QVERIFY2(warning->text.contains(reason), qPrintable(warning->text));
     QCOMPARE(warning->title, ToQString(DesignTexts::WarningTitle));
     QCOMPARE(warning->icon, QMessageBox::Warning);
+    QCOMPARE(asked, 2);
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
     const QFileInfo left(real);
     QCOMPARE(left.isDir(), kind == Target::Folder || kind == Target::LinkToFolder);
@@ -543,7 +548,10 @@ void ReadingTest::aLinkToAFileIsWrittenThroughOnceAgreed()
 
     const QImage shown = window->grab().toImage();
     const QString asked = answering(QMessageBox::Yes, [&] { press(Qt::CTRL | Qt::Key_S); });
-    QVERIFY2(asked.contains(QDir::toNativeSeparators(old.fileName())), qPrintable(asked));
+    // The file the link leads to, by its name: it lies in the folder the user chose.
+    QVERIFY2(asked.contains(u" ดวง.png "_qs) &&
+                 !asked.contains(QDir::toNativeSeparators(directory.path())),
+             qPrintable(asked));
     QVERIFY(QFileInfo(folder.filePath(u"ลิงก์.png"_qs)).isSymLink());
     QCOMPARE(Opaque(QImage(old.fileName(), "PNG")), Opaque(shown));
     QCOMPARE(
@@ -565,7 +573,7 @@ void ReadingTest::aFileNotToBeReplacedSendsBackToTheDialog()
     };
 
     const QString asked = answering(QMessageBox::No, [&] { press(Qt::CTRL | Qt::Key_S); });
-    QVERIFY2(asked.contains(QDir::toNativeSeparators(old.fileName())), qPrintable(asked));
+    QVERIFY2(asked.contains(u" ดวง.png "_qs), qPrintable(asked));
     QCOMPARE(offered.size(), 2);
     QCOMPARE(offered[1], old.fileName());
     QVERIFY(old.open(QIODevice::ReadOnly));

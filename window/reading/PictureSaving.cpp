@@ -205,11 +205,15 @@ Written WriteInPlaceOf(const QFileInfo& file, const FileIdentity& lookedAt, cons
     }
 }
 
-bool MayReplace(QWidget* parent, const QFileInfo& file)
+// The file by its name where it lies in the folder the user has just chosen, which a screen
+// reader would otherwise read out in full; where a link leads elsewhere, by its whole path.
+bool MayReplace(QWidget* parent, const QFileInfo& file, const QString& chosen)
 {
-    return MessageBoxes::Ask(
-        parent, QString::fromUtf16(ReplaceQuestion).arg(QDir::toNativeSeparators(file.filePath())),
-        QString::fromUtf16(SaveTitle));
+    const bool inChosenFolder = file.absolutePath() == QFileInfo(chosen).absolutePath();
+    const QString named =
+        inChosenFolder ? file.fileName() : QDir::toNativeSeparators(file.absoluteFilePath());
+    return MessageBoxes::Ask(parent, QString::fromUtf16(ReplaceQuestion).arg(named),
+                             QString::fromUtf16(SaveTitle));
 }
 
 } // namespace
@@ -274,7 +278,7 @@ Result Save(QWidget* parent, const QImage& picture, const QString& path)
             return {Result::Failed,
                     Warning(file->filePath(), file->isDir() ? IsAFolder : NotAFile)};
         if (found.kind == FileIdentity::File && found != agreed) {
-            if (!MayReplace(parent, *file))
+            if (!MayReplace(parent, *file, path))
                 return {Result::Declined, {}};
             agreed = found;
             continue;

@@ -177,17 +177,18 @@ void ReadingMenu::SavePicture()
         return;
     QString path = PictureSaving::SuggestedPath(PictureFileName(*reading));
     PictureSaving::Result result;
-    do { // a file the user would not replace sends them back to the dialog
+    // A file the user would not replace, or a place that cannot be written, which the warning
+    // asks them to change, sends them back to the dialog.
+    do {
         path = askSavePath(path);
         if (path.isEmpty())
             return;
         result = PictureSaving::Save(window, WindowPicture(), path);
-    } while (result.status == PictureSaving::Result::Declined);
-    if (result.status == PictureSaving::Result::Saved) {
-        UserSettings::RememberSaveFolder(QFileInfo(path).absolutePath());
-        emit Announcement(QString::fromUtf16(PictureSaved).arg(QFileInfo(path).fileName()));
-    } else
-        MessageBoxes::Warn(window, result.warning);
+        if (result.status == PictureSaving::Result::Failed)
+            MessageBoxes::Warn(window, result.warning);
+    } while (result.status != PictureSaving::Result::Saved);
+    UserSettings::RememberSaveFolder(QFileInfo(path).absolutePath());
+    emit Announcement(QString::fromUtf16(PictureSaved).arg(QFileInfo(path).fileName()));
 }
 
 void ReadingMenu::OpenGuide()
