@@ -571,8 +571,7 @@ class HeardOnce(unittest.TestCase):
         boxes = text_boxes()
         set_text(boxes['sex box'], 'ชาย')
         set_text(boxes['age box'], '30')
-        sex_box = find(window(), pyatspi.ROLE_COMBO_BOX)
-        ask('focus', lambda: sex_box.queryComponent().grabFocus())
+        ask('focus', lambda: boxes['sex box'].queryComponent().grabFocus())
         SESSION.wait_for(lambda: boxes['sex box'].getState().contains(pyatspi.STATE_FOCUSED), 'the sex box focused')
         told = []
 
