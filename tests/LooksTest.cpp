@@ -36,7 +36,7 @@ namespace {
 // Whether the widget, inset from its frame, shows dark ink on a light face.
 bool ShowsDarkInkOnALightFace(QWidget* widget)
 {
-    const QImage shown = widget->grab().toImage();
+    const QImage shown = OnScreen(widget);
     const qreal ratio = shown.devicePixelRatio();
     const QRect inside = QRect(QPoint(4, 4) * ratio, shown.size() - QSize(8, 8) * ratio);
     return qGray(shown.pixel(inside.topLeft())) > 140 && InkRows(shown, inside).first >= 0;
@@ -167,7 +167,7 @@ void LooksTest::everyControlShowsTheDesignsColours()
     QWidget* widget = control<QWidget>(qPrintable(name));
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         widget = combo->lineEdit(); // the box's text field, not its arrow
-    const QImage shown = window->grab().toImage();
+    const QImage shown = OnScreen(window.get());
     const int border = qCeil(4 * shown.devicePixelRatio());
     const QRect inside = PlaceIn(shown, window.get(), widget)
                              .marginsRemoved(QMargins(border, border, border, border));
@@ -192,7 +192,7 @@ void LooksTest::everyControlShowsTheDesignsColours()
 
 void LooksTest::theWindowIsPaleYellowAroundItsControls()
 {
-    const QImage shown = window->grab().toImage();
+    const QImage shown = OnScreen(window.get());
     QRegion covered;
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isVisible())
@@ -253,7 +253,7 @@ void LooksTest::controlsKeepTheDesignFacesOnEveryStyle()
         QApplication::setStyle(style);
         close();
         QVERIFY(open());
-        const QImage sexBoxNow = control<QWidget>("Combo1")->grab().toImage();
+        const QImage sexBoxNow = OnScreen(control<QWidget>("Combo1"));
         QVERIFY2(sexBox.isNull() || sexBoxNow == sexBox, qPrintable(style));
         sexBox = sexBoxNow;
         for (const auto& check : checks) {
@@ -262,7 +262,7 @@ void LooksTest::controlsKeepTheDesignFacesOnEveryStyle()
                 static_cast<QPushButton*>(widget)->setDown(true);
             if (check.state == Focused)
                 widget->setFocus();
-            const QImage shown = widget->grab().toImage();
+            const QImage shown = OnScreen(widget);
             const QColor seen = shown.pixelColor(check.at(widget->size()));
             QVERIFY2(seen == check.colour,
                      qPrintable(style + u": "_qs + QLatin1String(check.control) + u" "_qs +
@@ -362,7 +362,7 @@ void LooksTest::theSexSitsOnTheSameBaselineAsTheAge()
     combo->setEditText(u"ชาย"_qs); // letters that all sit on the line, as digits do
     age->setText(u"25"_qs);
     control<QWidget>("Command3")->setFocus(); // no text cursor in either box
-    const QImage shown = window->grab().toImage();
+    const QImage shown = OnScreen(window.get());
     const qreal ratio = shown.devicePixelRatio();
     const auto inside = [&](QWidget* field) {
         const QRect area(field->mapTo(window.get(), QPoint(2, 2)), field->size() - QSize(4, 4));
@@ -432,7 +432,7 @@ void LooksTest::everyPredictionKeepsEvenLineSpacing()
 void LooksTest::theTitleIsCentredInItsBanner()
 {
     auto* banner = control<QLabel>("Label3");
-    const QImage shown = banner->grab().toImage();
+    const QImage shown = OnScreen(banner).copy(VisiblePart(banner));
     const int ratio = qRound(shown.devicePixelRatio());
     const auto [top, bottom] = InkRows(shown, shown.rect());
     const int above = top;

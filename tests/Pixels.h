@@ -55,7 +55,7 @@ inline QRect VisiblePart(QWidget* widget)
 
 // What the screen shows of the widget, as a user sees it: the part of its window's backing store
 // it covers, once the paints the event loop has pending are done, the same size as the widget
-// (what the window cuts off left empty). Unlike grab(), which paints the widget anew, this
+// (what the window cuts off left black). Unlike grab(), which paints the widget anew, this
 // keeps whatever a paint left stale.
 inline QImage OnScreen(QWidget* widget)
 {

@@ -339,7 +339,7 @@ void ReadingTest::copyPictureHoldsTheWindow()
     press(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.size(), window->size() * window->devicePixelRatio());
-    QCOMPARE(Opaque(copied), Opaque(window->grab().toImage()));
+    QCOMPARE(Opaque(copied), Opaque(OnScreen(window.get())));
 }
 
 void ReadingTest::savedPictureEqualsTheWindow()
@@ -357,7 +357,7 @@ void ReadingTest::savedPictureEqualsTheWindow()
     QVERIFY(QFileInfo(suggested).fileName().endsWith(u".png"_qs));
     const QImage saved(path, "PNG");
     QVERIFY(!saved.isNull());
-    QCOMPARE(Opaque(saved), Opaque(window->grab().toImage()));
+    QCOMPARE(Opaque(saved), Opaque(OnScreen(window.get())));
     QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{u"ดวง.png"_qs});
 }
 
@@ -546,7 +546,7 @@ void ReadingTest::aLinkToAFileIsWrittenThroughOnceAgreed()
     QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
     readingMenu()->askSavePath = [&](const QString&) { return folder.filePath(u"ลิงก์.png"_qs); };
 
-    const QImage shown = window->grab().toImage();
+    const QImage shown = OnScreen(window.get());
     const QString asked = answering(QMessageBox::Yes, [&] { press(Qt::CTRL | Qt::Key_S); });
     // The file the link leads to, by its name: it lies in the folder the user chose.
     QVERIFY2(asked.contains(u" ดวง.png "_qs) &&
