@@ -563,6 +563,49 @@ class FocusAfterWarnings(unittest.TestCase):
                 self.assertEqual(tuple(selected), (0, len(age)), where)
 
 
+class ReadingTheResult(unittest.TestCase):
+    """The result read as a screen reader reads a text: by the lines on the screen, and by
+    the same Thai words as the text box gives."""
+
+    def pieces(self, content, length, boundary):
+        found, offset = [], 0
+        while offset < length:
+            piece = ask('piece', lambda: content.getTextAtOffset(offset, boundary))
+            found.append(tuple(piece))
+            offset = max(piece[2], offset + 1)
+        return found
+
+    def test_by_screen_line_and_by_thai_word(self):
+        activate()
+        set_text(text_boxes()['sex box'], 'ชาย')
+        set_text(text_boxes()['age box'], '30')
+        press(find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย'))
+        result = find(window(), pyatspi.ROLE_LABEL, None, lambda label: label.description.startswith('ผลการทำนาย'))
+        SESSION.wait_for(lambda: result.name.startswith('ราหู'), 'the prediction')
+        content = result.queryText()
+        text = ask('text', lambda: content.getText(0, -1))
+
+        lines = self.pieces(content, len(text), pyatspi.TEXT_BOUNDARY_LINE_START)
+        self.assertGreater(len(lines), 2)
+        self.assertEqual(''.join(line for line, _, _ in lines), text)
+        tops = []
+        for line, start, end in lines:
+            heights = {ask('extents', lambda: tuple(content.getCharacterExtents(i, pyatspi.DESKTOP_COORDS)))[1]
+                       for i in range(start, end)}
+            self.assertEqual(len(heights), 1, 'line %r is drawn on more than one line' % line)
+            tops.append(heights.pop())
+        self.assertEqual(tops, sorted(set(tops)))
+
+        words = [word for word, _, _ in self.pieces(content, len(text), pyatspi.TEXT_BOUNDARY_WORD_START)]
+        age_box = text_boxes()['age box']
+        set_text(age_box, text)
+        in_text_box = age_box.queryText()
+        self.assertEqual(words, [word for word, _, _ in self.pieces(in_text_box, len(text),
+                                                                    pyatspi.TEXT_BOUNDARY_WORD_START)])
+        self.assertIn('บุคคล', words)
+        set_text(age_box, '')
+
+
 class HeardOnce(unittest.TestCase):
     """Each change is told once: the focus coming into a filled box says its text selected."""
 

@@ -3,10 +3,12 @@
 #include "AccessibleButton.h"
 #include "AccessibleComboBox.h"
 #include "AccessibleMenuItem.h"
+#include "AccessibleReading.h"
 #include "AccessibleTextBox.h"
 #include "AccessibleWheelMark.h"
 #include "AccessibleWindow.h"
 #include "Announcer.h"
+#include "controls/WrappingLabel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -41,7 +43,7 @@ template <QAccessible::Role role> QAccessibleInterface* WithRole(QWidget* widget
 // interface. The toolkit asks this program before itself, so these win over its own
 // interfaces; the most derived class that has one here wins, in the save dialog as in the
 // window. Filled in once, by Install.
-std::array<Provider, 7> Providers;
+std::array<Provider, 8> Providers;
 
 QAccessibleInterface* ForWidget(QWidget* widget)
 {
@@ -84,6 +86,7 @@ void Install(const OwnWidgets& own)
             {&QLineEdit::staticMetaObject, Create<AccessibleTextBox>},
             {&QComboBox::staticMetaObject, Create<AccessibleComboBox>},
             {&QPushButton::staticMetaObject, Create<AccessibleButton>},
+            {&WrappingLabel::staticMetaObject, Create<AccessibleReading>}, // the reading
             {&Announcer::staticMetaObject, WithRole<QAccessible::Notification>},
             {own.window, Create<AccessibleWindow>},
             {own.guide, Create<AccessibleWindow>},

@@ -6,13 +6,13 @@
 // value nowhere else.
 #pragma once
 
-#include "TextSegments.h"
+#include "ReadOnlyText.h"
 
 #include <QAccessibleWidget>
 
 class QComboBox;
 
-class AccessibleComboBox : public QAccessibleWidget, public QAccessibleTextInterface
+class AccessibleComboBox : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit AccessibleComboBox(QWidget* comboBox);
@@ -30,30 +30,9 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
 
-    // The shown text, read-only, of a box without an edit line.
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int* startOffset, int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int* startOffset, int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+protected:
+    QString Shown() const override; // the shown text of a box without an edit line
 
 private:
     QComboBox* comboBox() const;
-
-    // Qt's own answers to these questions loop for ever on some texts.
-    mutable TextSegments segments;
 };

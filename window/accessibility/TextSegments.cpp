@@ -65,19 +65,32 @@ QString TextSegments::Piece(const QString& text, int offset, QAccessible::TextBo
 TextSegments::Segment TextSegments::Find(const QString& text, int offset,
                                          QAccessible::TextBoundaryType type, Which which)
 {
-    const int length = int(text.size());
-    if (length == 0)
+    if (text.isEmpty())
         return {0, 0};
+    return Pick(Boundaries(text, type), int(text.size()), offset, type == QAccessible::CharBoundary,
+                which);
+}
+
+TextSegments::Segment TextSegments::Within(const QList<qsizetype>& starts, const QString& text,
+                                           int offset, Which which)
+{
+    if (text.isEmpty())
+        return {0, 0};
+    return Pick(starts, int(text.size()), offset, false, which);
+}
+
+TextSegments::Segment TextSegments::Pick(const QList<qsizetype>& starts, int length, int offset,
+                                         bool characters, Which which)
+{
     if (offset == -1 || offset > length)
         offset = length;
     offset = std::max(offset, 0);
 
-    const QList<qsizetype>& starts = Boundaries(text, type);
     // Piece i runs from starts[i] to starts[i + 1]; the last index stands for the empty piece
     // at the end, which is what a character "at" the end is.
     const int last = int(starts.size()) - 1;
     int at = int(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
-    if (at == last && type != QAccessible::CharBoundary)
+    if (at == last && !characters)
         at = last - 1;
     const int wanted = which == Which::Before ? at - 1 : which == Which::After ? at + 1 : at;
     if (wanted < 0)

@@ -35,12 +35,19 @@ public:
     QString Piece(const QString& text, int offset, QAccessible::TextBoundaryType type, Which which,
                   int* start, int* end);
 
+    // The same, among the given starts of pieces, such as the lines a text is shown in, ending
+    // with the text's length.
+    static Segment Within(const QList<qsizetype>& starts, const QString& text, int offset,
+                          Which which);
+
     // The offset, moved to the start or the end of the character it falls inside (the two
     // halves of a surrogate pair); offsets between characters stay where they are.
     static int StartOfCharacter(const QString& text, int offset);
     static int EndOfCharacter(const QString& text, int offset);
 
 private:
+    static Segment Pick(const QList<qsizetype>& starts, int length, int offset, bool characters,
+                        Which which);
     const QList<qsizetype>& Boundaries(const QString& text, QAccessible::TextBoundaryType type);
 
     QString boundariesOf;

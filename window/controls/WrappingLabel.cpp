@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : DesignLabel(text, parent)
@@ -154,6 +155,48 @@ const WrappingLabel::WrappedText& WrappingLabel::LayoutFor(const QString& text, 
             std::make_unique<WrappedText>(text, QFont(font(), this), this, box.size(), lineLengths);
     }
     return *entry;
+}
+
+const WrappingLabel::WrappedText& WrappingLabel::Shown()
+{
+    return LayoutFor(text(), TextRect(contentsRect(), fontMetrics()));
+}
+
+// Where the design's lines are kept, a line separator ends each line but the last in the
+// layout's text: line n starts n characters later there than in the label's.
+QList<qsizetype> WrappingLabel::LineStarts()
+{
+    QList<qsizetype> starts;
+    if (!text().isEmpty()) {
+        const QTextLayout& layout = Shown().layout;
+        const bool separated = layout.text().size() != text().size();
+        for (int n = 0; n < layout.lineCount(); ++n)
+            starts.append(layout.lineAt(n).textStart() - (separated ? n : 0));
+    }
+    if (starts.isEmpty() || starts.front() != 0)
+        starts.prepend(0);
+    starts.append(text().size());
+    return starts;
+}
+
+QRect WrappingLabel::CharactersRect(int from, int to)
+{
+    if (text().isEmpty() || from < 0 || to <= from || to > text().size())
+        return {};
+    const QList<qsizetype> starts = LineStarts();
+    const QTextLayout& layout = Shown().layout;
+    const bool separated = layout.text().size() != text().size();
+    const int n =
+        int(std::upper_bound(starts.begin(), starts.end() - 1, from) - starts.begin()) - 1;
+    if (n >= layout.lineCount())
+        return {};
+    const QTextLine line = layout.lineAt(n);
+    const int shift = separated ? n : 0;
+    const int lineEnd = int(starts[n + 1]);
+    const qreal left = line.cursorToX(from + shift);
+    const qreal right = line.cursorToX(std::min(to, lineEnd) + shift);
+    const QPoint origin = TextRect(contentsRect(), fontMetrics()).topLeft();
+    return QRectF(left, line.y(), right - left, line.height()).toAlignedRect().translated(origin);
 }
 
 void WrappingLabel::paintEvent(QPaintEvent* event)

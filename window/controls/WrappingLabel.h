@@ -25,6 +25,12 @@ public:
     // Margins round the text, as the design's size has them; the zoom widens them.
     void SetTextMargins(QMargins designMargins);
 
+    // What a screen reader reads the text by: where each line painted starts in the text,
+    // then the text's length (text past the last line that fits is not painted, and counts
+    // as part of it); and where the characters from..to are painted, in the label.
+    QList<qsizetype> LineStarts();
+    QRect CharactersRect(int from, int to);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -48,6 +54,8 @@ private:
     int DesignTextWidth() const;
     // The text's lines for the box: kept from an earlier paint, or laid out now and kept.
     const WrappedText& LayoutFor(const QString& text, const QRect& box);
+    // The lines of the text shown now.
+    const WrappedText& Shown();
 
     std::unordered_map<QString, std::unique_ptr<WrappedText>> layouts;
     qreal layoutsRatio = 0;
