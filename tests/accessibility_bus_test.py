@@ -377,6 +377,36 @@ class SaveDialog(unittest.TestCase):
         key_combination(ESCAPE)
         SESSION.wait_for(lambda: save_dialog() is None, 'the save dialog to close')
 
+    def test_the_file_name_is_said_selected_once_and_no_pane_in_english(self):
+        activate()
+        set_text(text_boxes()['sex box'], 'หญิง')
+        set_text(text_boxes()['age box'], '40')
+        press(find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย'))
+        events_for(0.3)
+        activate()
+        key_combination(CONTROL_L, LATIN_S)
+        SESSION.wait_for(lambda: save_dialog() is not None, 'the save dialog')
+        dialog = save_dialog()
+        self.assertEqual([a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_LAYERED_PANE], [])
+        name = find(dialog, pyatspi.ROLE_TEXT, 'ชื่อไฟล์')
+        told = []
+
+        def note(event):
+            told.append(event.source.name)
+        pyatspi.Registry.registerEventListener(note, 'object:text-selection-changed')
+        try:
+            # Round the dialog's Tab order, out of the name and back into it.
+            for _ in range(11):
+                key_combination(TAB)
+            SESSION.wait_for(lambda: name.getState().contains(pyatspi.STATE_FOCUSED), 'the name again')
+            events_for(0.5)
+        finally:
+            pyatspi.Registry.deregisterEventListener(note, 'object:text-selection-changed')
+        self.assertNotIn('ชื่อไฟล์', told)
+        SESSION.activate_window()
+        key_combination(ESCAPE)
+        SESSION.wait_for(lambda: save_dialog() is None, 'the save dialog to close')
+
 
 def save_dialog():
     for application in pyatspi.Registry.getDesktop(0):

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QWidget>
 
 #include <array>
@@ -43,7 +44,7 @@ template <QAccessible::Role role> QAccessibleInterface* WithRole(QWidget* widget
 // interface. The toolkit asks this program before itself, so these win over its own
 // interfaces; the most derived class that has one here wins, in the save dialog as in the
 // window. Filled in once, by Install.
-std::array<Provider, 8> Providers;
+std::array<Provider, 9> Providers;
 
 QAccessibleInterface* ForWidget(QWidget* widget)
 {
@@ -87,6 +88,10 @@ void Install(const OwnWidgets& own)
             {&QComboBox::staticMetaObject, Create<AccessibleComboBox>},
             {&QPushButton::staticMetaObject, Create<AccessibleButton>},
             {&WrappingLabel::staticMetaObject, Create<AccessibleReading>}, // the reading
+            // The save dialog's views of its files, one at a time: the toolkit's "layered
+            // pane", which a screen reader names in English whatever the desktop's language,
+            // is only a grouping of them.
+            {&QStackedWidget::staticMetaObject, WithRole<QAccessible::Grouping>},
             {&Announcer::staticMetaObject, WithRole<QAccessible::Notification>},
             {own.window, Create<AccessibleWindow>},
             {own.guide, Create<AccessibleWindow>},

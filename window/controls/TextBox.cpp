@@ -3,8 +3,11 @@
 #include "Borders.h"
 #include "WindowLayout.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+
+#include <functional>
 
 namespace {
 
@@ -30,27 +33,51 @@ void TextBox::paintEvent(QPaintEvent* event)
     }
 }
 
-void TextBox::focusInEvent(QFocusEvent* event)
-{
-    Quietly([&] { QLineEdit::focusInEvent(event); });
-}
-
-void TextBox::focusOutEvent(QFocusEvent* event)
-{
-    Quietly([&] { QLineEdit::focusOutEvent(event); });
-}
+namespace {
 
 // The box's editing engine, a child of its own, tells the box of a new selection, and the box
 // tells assistive technology; the box draws itself again here instead.
-void TextBox::Quietly(const std::function<void()>& change)
+void Quietly(QLineEdit* box, const std::function<void()>& change)
 {
     QObject* editing = nullptr;
-    for (QObject* child : children())
+    for (QObject* child : box->children())
         if (child->inherits("QWidgetLineControl"))
             editing = child;
     {
         const QSignalBlocker quiet(editing);
         change();
     }
-    update();
+    box->update();
+}
+
+class QuietFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+            return false;
+        Quietly(box, [&] { static_cast<QObject*>(box)->event(event); });
+        return true;
+    }
+};
+
+} // namespace
+
+void TextBox::SelectQuietlyOnFocus(QLineEdit* box)
+{
+    box->installEventFilter(new QuietFocus(box));
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    Quietly(this, [&] { QLineEdit::focusInEvent(event); });
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    Quietly(this, [&] { QLineEdit::focusOutEvent(event); });
 }

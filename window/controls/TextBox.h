@@ -3,7 +3,6 @@
 
 #include <QLineEdit>
 
-#include <functional>
 #include <optional>
 
 // A class of its own so that the age box draws its own border, the same under every widget
@@ -22,14 +21,16 @@ public:
     // A single-line border in place of the style's frame, as wide as the window's zoom makes it.
     void SetBorder(QRgb colour, double zoom = 1);
 
+    // The same quiet selection on focus for a line edit of the toolkit's own, such as the save
+    // dialog's file name.
+    static void SelectQuietlyOnFocus(QLineEdit* box);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void Quietly(const std::function<void()>& change);
-
     std::optional<QRgb> border;
     int borderWidth = 1;
 };

@@ -4,6 +4,7 @@
 #include "NameOnlyFileIcons.h"
 #include "ThaiFileColumns.h"
 #include "controls/MessageBoxes.h"
+#include "controls/TextBox.h"
 #include "settings/UserSettings.h"
 
 #include <QBuffer>
@@ -252,6 +253,8 @@ QString AskWithFileDialog(QWidget* parent, const QString& suggested)
     for (const auto& [objectName, name] : ControlNames)
         if (auto* control = dialog.findChild<QWidget*>(QLatin1String(objectName)))
             control->setAccessibleName(QString::fromUtf16(name));
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        TextBox::SelectQuietlyOnFocus(name);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
