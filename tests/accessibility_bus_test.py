@@ -343,14 +343,10 @@ class TextEverywhere(unittest.TestCase):
         SESSION.wait_for(lambda: not Guide.guide().getState().contains(pyatspi.STATE_SHOWING),
                          'the guide to close')
 
-        activate()
-        key_combination(CONTROL_L, LATIN_S)
-        SESSION.wait_for(lambda: save_dialog() is not None, 'the save dialog')
+        open_save_dialog('หญิง', '27')
         found = self.check_all(save_dialog(), 'the save dialog')
         self.assertTrue(sum(1 for where in found if where.startswith('combo box')) >= 2, found)
-        SESSION.activate_window()
-        key_combination(ESCAPE)
-        SESSION.wait_for(lambda: save_dialog() is None, 'the save dialog to close')
+        close_save_dialog()
 
 
 class SaveDialog(unittest.TestCase):
@@ -358,14 +354,7 @@ class SaveDialog(unittest.TestCase):
 
     def test_a_path_that_blocks_a_reader_does_not_block_the_dialog(self):
         # Reading the kernel's log waits for the next line for good; it may be shown by name.
-        activate()
-        set_text(text_boxes()['sex box'], 'ชาย')
-        set_text(text_boxes()['age box'], '30')
-        press(find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย'))
-        events_for(0.3)
-        activate()
-        key_combination(CONTROL_L, LATIN_S)
-        SESSION.wait_for(lambda: save_dialog() is not None, 'the save dialog')
+        open_save_dialog('ชาย', '30')
         name = find(save_dialog(), pyatspi.ROLE_TEXT, 'ชื่อไฟล์')
         set_text(name, '')
         # Typed, as the dialog completes what is typed, and only that.
@@ -373,19 +362,10 @@ class SaveDialog(unittest.TestCase):
             key_combination(key)
         events_for(1)
         self.assertTrue(ask('the name typed', lambda: name.queryText().getText(0, -1)).startswith('/proc/'))
-        SESSION.activate_window()
-        key_combination(ESCAPE)
-        SESSION.wait_for(lambda: save_dialog() is None, 'the save dialog to close')
+        close_save_dialog()
 
     def test_the_file_name_is_said_selected_once_and_no_pane_in_english(self):
-        activate()
-        set_text(text_boxes()['sex box'], 'หญิง')
-        set_text(text_boxes()['age box'], '40')
-        press(find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย'))
-        events_for(0.3)
-        activate()
-        key_combination(CONTROL_L, LATIN_S)
-        SESSION.wait_for(lambda: save_dialog() is not None, 'the save dialog')
+        open_save_dialog('หญิง', '40')
         dialog = save_dialog()
         self.assertEqual([a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_LAYERED_PANE], [])
         name = find(dialog, pyatspi.ROLE_TEXT, 'ชื่อไฟล์')
@@ -403,9 +383,25 @@ class SaveDialog(unittest.TestCase):
         finally:
             pyatspi.Registry.deregisterEventListener(note, 'object:text-selection-changed')
         self.assertNotIn('ชื่อไฟล์', told)
-        SESSION.activate_window()
-        key_combination(ESCAPE)
-        SESSION.wait_for(lambda: save_dialog() is None, 'the save dialog to close')
+        close_save_dialog()
+
+
+def open_save_dialog(sex, age):
+    """Predicts, and opens the save dialog with Ctrl+S."""
+    activate()
+    set_text(text_boxes()['sex box'], sex)
+    set_text(text_boxes()['age box'], age)
+    press(find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย'))
+    events_for(0.3)
+    activate()
+    key_combination(CONTROL_L, LATIN_S)
+    SESSION.wait_for(lambda: save_dialog() is not None, 'the save dialog')
+
+
+def close_save_dialog():
+    SESSION.activate_window()
+    key_combination(ESCAPE)
+    SESSION.wait_for(lambda: save_dialog() is None, 'the save dialog to close')
 
 
 def save_dialog():
