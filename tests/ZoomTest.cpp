@@ -19,10 +19,14 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <future>
 
 using namespace FortuneWheel;
 
@@ -83,6 +87,8 @@ private slots:
     void nonsenseSettingsGiveTheDefaults_data();
     void nonsenseSettingsGiveTheDefaults();
     // On a screen of 1280 by 1024.
+    void settingsThatAreNoFileHoldNothingUp_data();
+    void settingsThatAreNoFileHoldNothingUp();
     void aStepTooLargeForTheScreenIsNotTaken();
     // On screens too small for the design's size.
     void theWindowFitsItsScreen();
@@ -270,6 +276,40 @@ void ZoomTest::nonsenseSettingsGiveTheDefaults()
     QCOMPARE(remembered.saveFolder, QString());
     QVERIFY(open());
     QCOMPARE(window->size(), Zoomed(WindowLayout::WindowPlacement, 1).size());
+}
+
+void ZoomTest::settingsThatAreNoFileHoldNothingUp_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("the program's file a FIFO") << SettingsFile();
+    QTest::newRow("the file beside its folder a FIFO")
+        << qEnvironmentVariable("XDG_CONFIG_HOME") + u"/horvane.ini"_qs;
+}
+
+// Read and kept within a moment, each; the FIFO, opened both ways, lets go of whatever waits
+// on it, and is still a FIFO after.
+void ZoomTest::settingsThatAreNoFileHoldNothingUp()
+{
+    QFETCH(QString, path);
+    QDir().mkpath(QFileInfo(SettingsFile()).path());
+    const QByteArray fifo = QFile::encodeName(path);
+    QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
+    const auto letGo = [&] { ::close(::open(fifo.constData(), O_RDWR | O_NONBLOCK)); };
+    using Use = std::pair<const char*, void (*)()>;
+    for (const auto& [what, use] : {Use{"read", [] { UserSettings::Read(); }},
+                                    Use{"kept", [] { UserSettings::RememberZoom(1.5); }}}) {
+        auto done = std::async(std::launch::async, use);
+        const bool inTime = done.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+        while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            letGo();
+        QVERIFY2(inTime, what);
+    }
+    struct stat status
+    {
+    };
+    QVERIFY(::stat(fifo.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+    QCOMPARE(UserSettings::Read().zoom, 1.0);
+    QFile::remove(path);
 }
 
 void ZoomTest::aStepTooLargeForTheScreenIsNotTaken()

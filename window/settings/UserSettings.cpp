@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
 
 namespace UserSettings {
 namespace {
@@ -18,12 +21,28 @@ QSettings Kept()
                      QStringLiteral("horvane"));
 }
 
+// Qt opens the user's settings files, the program's and the organisation's beside it, whatever
+// they are: a FIFO there would hold the program up for good, reading or writing, and a device
+// would take what is written. Such a place keeps nothing, and gives the defaults.
+bool KeptInFiles()
+{
+#ifdef Q_OS_UNIX
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    for (const QString& file : {folder + u"/horvane/horvane.ini"_s, folder + u"/horvane.ini"_s})
+        if (const QFileInfo info(file); info.exists() && !info.isFile())
+            return false;
+#endif
+    return true;
+}
+
 } // namespace
 
 Remembered Read()
 {
-    const QSettings settings = Kept();
     Remembered remembered;
+    if (!KeptInFiles())
+        return remembered;
+    const QSettings settings = Kept();
     if (settings.status() != QSettings::NoError)
         return remembered;
     bool isNumber = false;
@@ -38,12 +57,14 @@ Remembered Read()
 
 void RememberZoom(double zoom)
 {
-    Kept().setValue(ZoomKey, qRound(zoom * 100));
+    if (KeptInFiles())
+        Kept().setValue(ZoomKey, qRound(zoom * 100));
 }
 
 void RememberSaveFolder(const QString& folder)
 {
-    Kept().setValue(SaveFolderKey, QDir::toNativeSeparators(folder));
+    if (KeptInFiles())
+        Kept().setValue(SaveFolderKey, QDir::toNativeSeparators(folder));
 }
 
 } // namespace UserSettings
