@@ -206,7 +206,7 @@ def press(accessible):
 ALT_L, LATIN_M = 64, 58
 SLASH, LATIN_R, LATIN_O, LATIN_K, LATIN_G = 61, 27, 32, 45, 42
 CONTROL_L, SHIFT_L, LATIN_C, LATIN_P, LATIN_S, MENU, RETURN, ESCAPE = 37, 50, 54, 33, 39, 135, 36, 9
-EQUAL, DIGIT_0, TAB = 21, 19, 23
+EQUAL, DIGIT_0, TAB, HOME, DOWN = 21, 19, 23, 110, 116
 
 
 def key_combination(*keycodes):
@@ -383,6 +383,30 @@ class SaveDialog(unittest.TestCase):
         finally:
             pyatspi.Registry.deregisterEventListener(note, 'object:text-selection-changed')
         self.assertNotIn('ชื่อไฟล์', told)
+        close_save_dialog()
+
+
+class SaveDialogPlaces(unittest.TestCase):
+    """The list of places: the arrows choose one, Enter goes there."""
+
+    def test_the_arrows_choose_a_place_and_enter_goes_there(self):
+        open_save_dialog('ชาย', '30')
+        dialog = save_dialog()
+        places = find(dialog, pyatspi.ROLE_LIST, 'แถบข้าง')
+        folder = find(dialog, pyatspi.ROLE_COMBO_BOX, 'บันทึกใน')
+        shown = lambda: ask('folder', lambda: folder.queryText().getText(0, -1))
+        first = shown()
+        for _ in range(9):  # from the file name, round the dialog's Tab order
+            key_combination(TAB)
+        SESSION.wait_for(lambda: places.getState().contains(pyatspi.STATE_FOCUSED), 'the places focused')
+        # The first place is the computer, the second the home folder the dialog is in.
+        key_combination(DOWN)
+        key_combination(HOME)
+        events_for(0.5)
+        self.assertEqual(shown(), first)
+        key_combination(RETURN)
+        SESSION.wait_for(lambda: shown() != first, 'another folder shown')
+        self.assertIsNotNone(save_dialog())
         close_save_dialog()
 
 

@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 #include "NameOnlyFileIcons.h"
+#include "SidebarMovesOnEnter.h"
 #include "ThaiFileColumns.h"
 #include "controls/MessageBoxes.h"
 #include "controls/TextBox.h"
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
+#include <QListView>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -255,6 +257,8 @@ QString AskWithFileDialog(QWidget* parent, const QString& suggested)
             control->setAccessibleName(QString::fromUtf16(name));
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         TextBox::SelectQuietlyOnFocus(name);
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
+        new SidebarMovesOnEnter(places);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
