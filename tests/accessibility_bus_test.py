@@ -572,6 +572,28 @@ class Announcements(unittest.TestCase):
         self.assertNotIn('window:activate', opened)
         self.assertEqual(activity[-1:], ['window:activate'])
 
+    def test_the_sex_box_list_leaves_the_window_active(self):
+        # A window said inactive while the sex box's list is open would have a screen reader
+        # leave the list unread.
+        line = self.boxes['sex box']
+        ask('focus', lambda: line.queryComponent().grabFocus())
+        SESSION.wait_for(lambda: line.getState().contains(pyatspi.STATE_FOCUSED), 'the sex box focused')
+        activity = []
+
+        def note(event):
+            if event.source.getRole() == pyatspi.ROLE_FRAME and event.source.name:
+                activity.append(event.type)
+        for kind in ('window:activate', 'window:deactivate'):
+            pyatspi.Registry.registerEventListener(note, kind)
+        try:
+            key_combination(ALT_L, DOWN)
+            events_for(1)
+        finally:
+            for kind in ('window:activate', 'window:deactivate'):
+                pyatspi.Registry.deregisterEventListener(note, kind)
+        key_combination(ESCAPE)
+        self.assertNotIn('window:deactivate', activity)
+
     def test_a_warning_is_no_announcement(self):
         self.fill_in('ชาย', '0')
         heard = self.heard_after(lambda: press(self.predict))

@@ -1,6 +1,7 @@
 #include "AccessibleWindow.h"
 
 #include <QApplication>
+#include <QMenu>
 
 AccessibleWindow::AccessibleWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window)
 {
@@ -9,7 +10,7 @@ AccessibleWindow::AccessibleWindow(QWidget* window) : QAccessibleWidget(window, 
 QAccessible::State AccessibleWindow::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    if (QApplication::activePopupWidget())
+    if (qobject_cast<QMenu*>(QApplication::activePopupWidget()))
         state.active = false;
     return state;
 }
