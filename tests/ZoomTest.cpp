@@ -343,11 +343,17 @@ void ZoomTest::theWindowFitsItsScreen()
     for (qsizetype n = 0; n < steps.size(); ++n)
         if (window->size() == Zoomed(WindowLayout::WindowPlacement, steps[n]).size())
             shown = n;
-    QVERIFY2(shown >= 0, "at a step");
-    qInfo("screen %dx%d: %g", available.width(), available.height(), steps[shown]);
-    QVERIFY(shown == 0 || fits(steps[shown]));
-    QVERIFY(shown + 1 == steps.size() || !fits(steps[shown + 1]));
-    QVERIFY(available.contains(window->frameGeometry()) || shown == 0);
+    // On a screen too small for every step, as a scale factor of 4 leaves 1280x1024, the largest
+    // zoom in hundredths that fits.
+    const double zoom =
+        shown >= 0 ? steps[shown]
+                   : window->width() / double(Zoomed(WindowLayout::WindowPlacement, 1).width());
+    qInfo("screen %dx%d: %g", available.width(), available.height(), zoom);
+    if (shown >= 0)
+        QVERIFY(shown + 1 == steps.size() || !fits(steps[shown + 1]));
+    else
+        QVERIFY(!fits(steps.front()) && zoom >= 0.4);
+    QVERIFY(available.contains(window->frameGeometry()));
     QCOMPARE(UserSettings::Read().zoom, 1.5);
 }
 

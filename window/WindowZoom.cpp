@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr auto Smallest = u"ขนาด %1 เปอร์เซ็นต์ �
 // A wheel's notch, in eighths of a degree.
 constexpr int Notch = 120;
 constexpr double Rounding = 1e-6;
+// Below it the controls, placed to a whole pixel, no longer keep the design's shape.
+constexpr double SmallestFitted = 0.4;
 
 QSize Client(double zoom)
 {
@@ -49,7 +52,15 @@ double WindowZoom::Fitting(double chosen, QRect available, QSize frame)
     for (double step : ZoomSteps::Smaller)
         if (FitsIn(available, frame, step))
             return step;
-    return ZoomSteps::Smaller.back();
+    // A screen too small even for the smallest step, such as a scale factor of 4 leaves on
+    // 1280x1024: the largest zoom, in hundredths, at which the window still fits.
+    const QSize design = Client(1);
+    const double exact = std::min(double(available.width() - frame.width()) / design.width(),
+                                  double(available.height() - frame.height()) / design.height());
+    for (double zoom = std::floor(exact * 100) / 100; zoom >= SmallestFitted; zoom -= 0.01)
+        if (FitsIn(available, frame, zoom))
+            return zoom;
+    return SmallestFitted;
 }
 
 WindowZoom::WindowZoom(QWidget* window, double chosen, double shown)

@@ -18,7 +18,8 @@ class WindowZoom : public QObject
 
 public:
     // The largest step up to the chosen one at which a window of the design's client size times
-    // the step, with that frame round it, fits the area; the smallest step where none does.
+    // the step, with that frame round it, fits the area; where none does, the largest zoom in
+    // hundredths that fits, down to 40 %.
     static double Fitting(double chosen, QRect available, QSize frame);
 
     WindowZoom(QWidget* window, double chosen, double shown);
