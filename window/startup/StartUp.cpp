@@ -2,6 +2,7 @@
 
 #include "Horvane.h"
 #include "ThaiFonts.h"
+#include "ToolTipColours.h"
 #include "WindowLayout.h"
 #include "accessibility/Accessibility.h"
 #include "guide/CellGuide.h"
@@ -18,6 +19,7 @@ void SetUpApplication()
     ThaiFonts::WarnWhereNoFaceShowsThai();
     QApplication::setFont(WindowLayout::ToQFont(WindowLayout::ToolkitFont));
     QApplication::setPalette(WindowLayout::ToolkitPalette());
+    KeepToolTipColours(WindowLayout::ToolkitPalette());
 }
 
 int ShowWindowAndRun(const UserSettings::Remembered& remembered,
