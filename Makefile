@@ -54,6 +54,9 @@ windows-deps:
 windows:
 	windows/build $(WINDOWS_CACHE) $(WINDOWS_SOURCES)
 
+# The check runs on a build signed with a throwaway certificate, and verifies the signatures.
 windows-check: windows build
-	windows/check build-windows/horvane-*-windows-x86_64.zip \
-	    build-windows/horvane-*-windows-x86_64-setup.exe build/horvane
+	windows/build-throwaway-signed $(WINDOWS_CACHE) build-windows/signed
+	windows/check build-windows/signed/horvane-*-windows-x86_64.zip \
+	    build-windows/signed/horvane-*-windows-x86_64-setup.exe build/horvane \
+	    build-windows/check build-windows/signed/certificates
