@@ -68,7 +68,7 @@ class Session:
     def start_xvfb(self):
         read, write = os.pipe()
         self.spawn(['Xvfb', '-displayfd', str(write), '-screen', '0', '1024x768x24',
-                    '-nolisten', 'tcp'], pass_fds=(write,), stdout=subprocess.DEVNULL)
+                    '-nolisten', 'tcp', '-noreset'], pass_fds=(write,), stdout=subprocess.DEVNULL)
         os.close(write)
         number = b''
         while not number.endswith(b'\n'):
