@@ -70,6 +70,10 @@ inline constexpr QStringView NoScreen = u"ระบบหน้าต่าง %
 inline constexpr QStringView ScreenScaleUnusable =
     u"ขนาดการแสดงผลบนจอ%1 รวมกันเป็น %2 เท่า ซึ่งต้องอยู่ตั้งแต่ 0.1 ถึง 20 เท่า";
 inline constexpr QStringView ScaleSetBy = u" (ตั้งไว้ด้วย %1)";
+// The window at its smallest zoom is larger than the screen's available area; ScaleSetBy
+// follows it where the environment sets any factor. %1 and %2 as in ScreenScaleUnusable.
+inline constexpr QStringView WindowLargerThanScreen =
+    u"หน้าต่างที่ย่อเล็กที่สุดแล้วยังใหญ่เกินจอ%1 ที่ขนาดการแสดงผล %2 เท่า";
 
 // %1: why, from the list below, or nothing.
 inline constexpr QStringView NotWritten = u"horvane: เขียนผลลงช่องส่งออกมาตรฐาน (stdout) ไม่ได้%1";

@@ -90,25 +90,31 @@ void RefuseWindow(const QString& why)
     std::_Exit(ExitStatus::Failure);
 }
 
+// why, with the screen's name and the factor the window is drawn at on it, and the settings that
+// make up that factor.
+void RefuseOnScreen(QStringView why, const QScreen* screen)
+{
+    const QString name =
+        screen->name().isEmpty() ? QString() : QStringLiteral(" \"") + screen->name() + u'"';
+    QString said = why.arg(name, QString::number(screen->devicePixelRatio(), 'g', 4));
+    if (const QString settings = ScaleSettings(); !settings.isEmpty())
+        said += CommandLineTexts::ScaleSetBy.arg(settings);
+    RefuseWindow(said);
+}
+
 } // namespace
 
-void RefuseUnusableScreens()
+void RefuseUnusableScreens(WindowFits windowFits)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.isEmpty())
         RefuseWindow(CommandLineTexts::NoScreen.arg(QGuiApplication::platformName()));
-    for (const QScreen* screen : screens) {
-        const double factor = screen->devicePixelRatio();
-        if (UsableScale(factor))
-            continue;
-        const QString name =
-            screen->name().isEmpty() ? QString() : QStringLiteral(" \"") + screen->name() + u'"';
-        QString why =
-            CommandLineTexts::ScreenScaleUnusable.arg(name, QString::number(factor, 'g', 4));
-        if (const QString settings = ScaleSettings(); !settings.isEmpty())
-            why += CommandLineTexts::ScaleSetBy.arg(settings);
-        RefuseWindow(why);
-    }
+    for (const QScreen* screen : screens)
+        if (!UsableScale(screen->devicePixelRatio()))
+            RefuseOnScreen(CommandLineTexts::ScreenScaleUnusable, screen);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!windowFits(primary->availableGeometry()))
+        RefuseOnScreen(CommandLineTexts::WindowLargerThanScreen, primary);
 }
 
 void RefuseImpossibleScale()

@@ -3,6 +3,8 @@
 // status 1, without Qt's English warnings on the way there.
 #pragma once
 
+#include <QRect>
+
 // Qt takes any number it reads in QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS, and one such as
 // 0, nan or 1e6 leaves a window too small to see or too large for the window system, with no
 // word. This says so in Thai and ends the program with status 1 before any window is made.
@@ -12,8 +14,11 @@ void RefuseImpossibleScale();
 // at on each screen (QT_SCALE_FACTOR times the screen's factor from QT_SCREEN_SCALE_FACTORS, or
 // the one the platform works out from its DPI, as QScreen::devicePixelRatio() gives it) must
 // keep the window visible and within what the window system can make. Otherwise says so in
-// Thai and ends the program with status 1, before any window is made.
-void RefuseUnusableScreens();
+// Thai and ends the program with status 1, before any window is made. So too when the window,
+// made as small as it goes, would not fit the available area of the primary screen, where it
+// opens: windowFits, given that area in the window's pixels, says whether it does.
+using WindowFits = bool (*)(QRect available);
+void RefuseUnusableScreens(WindowFits windowFits);
 
 class ExplainWindowFailure
 {
@@ -27,16 +32,18 @@ public:
 // Checks the screens when it goes, that is once the application it stands before is made.
 struct RefuseUnusableScreensOnceOpen
 {
-    ~RefuseUnusableScreensOnceOpen() { RefuseUnusableScreens(); }
+    WindowFits windowFits;
+    ~RefuseUnusableScreensOnceOpen() { RefuseUnusableScreens(windowFits); }
 };
 
 // Returns what makeApplication constructs, the program's QApplication. The application can be
 // neither copied nor moved, so the check after it is made is a guard's, whose end comes after
 // the returned application is made and before the caller goes on.
-template <typename MakeApplication> auto OpenWindowSystem(MakeApplication makeApplication)
+template <typename MakeApplication>
+auto OpenWindowSystem(MakeApplication makeApplication, WindowFits windowFits)
 {
     RefuseImpossibleScale();
-    const RefuseUnusableScreensOnceOpen checkScreens;
+    const RefuseUnusableScreensOnceOpen checkScreens{windowFits};
     const ExplainWindowFailure explain;
     return makeApplication();
 }

@@ -75,6 +75,13 @@ void SendOutput(Output output)
     }
 }
 
+// QT_QPA_PLATFORM=offscreen with one screen of the given size, "1280x1024".
+QString OnScreen(const char* size)
+{
+    return u"QT_QPA_PLATFORM=offscreen:configfile="_s + qEnvironmentVariable("HORVANE_SCREENS") +
+           u'/' + QString::fromLatin1(size) + u".json"_s;
+}
+
 Outcome RunHorvane(const QStringList& arguments,
                    const QProcessEnvironment& environment = WithoutDisplay(),
                    Output output = Output::Pipe)
@@ -160,6 +167,8 @@ private slots:
     void anImpossibleScaleIsToldInOneThaiLine();
     void aScreenTheWindowCannotUseIsToldInOneThaiLine_data();
     void aScreenTheWindowCannotUseIsToldInOneThaiLine();
+    void aScreenTheFittedWindowFitsOpensIt_data();
+    void aScreenTheFittedWindowFitsOpensIt();
     void theLocalesCharsetIsReadAndWritten_data();
     void theLocalesCharsetIsReadAndWritten();
 };
@@ -518,6 +527,15 @@ void CommandLineTest::aScreenTheWindowCannotUseIsToldInOneThaiLine_data()
     QTest::newRow("just past the largest")
         << QStringList{u"QT_SCALE_FACTOR=5"_s, u"QT_SCREEN_SCALE_FACTORS=4.5"_s}
         << factor("22.5", "QT_SCALE_FACTOR=5 QT_SCREEN_SCALE_FACTORS=4.5");
+    // A usable factor, but one that leaves a 1280 by 1024 screen too small for the window at
+    // 40 %, the smallest it is drawn at, with a frame round it.
+    for (const char* times : {"8", "20"})
+        QTest::addRow("a 1280x1024 screen at %s", times)
+            << QStringList{OnScreen("1280x1024"),
+                           u"QT_SCALE_FACTOR="_s + QString::fromLatin1(times)}
+            << u"หน้าต่างที่ย่อเล็กที่สุดแล้วยังใหญ่เกินจอ \"screen\" ที่ขนาดการแสดงผล "_s +
+                   QString::fromLatin1(times) + u" เท่า (ตั้งไว้ด้วย QT_SCALE_FACTOR="_s +
+                   QString::fromLatin1(times) + u')';
 }
 
 void CommandLineTest::aScreenTheWindowCannotUseIsToldInOneThaiLine()
@@ -536,6 +554,44 @@ void CommandLineTest::aScreenTheWindowCannotUseIsToldInOneThaiLine()
     QVERIFY2(outcome.err.endsWith(u"horvane: เปิดหน้าต่างของโปรแกรมไม่ได้ เพราะ"_s + why +
                                   u" ใช้ --sex และ --age เพื่อทำนายโดยไม่เปิดหน้าต่าง\n"_s),
              qPrintable(outcome.err));
+}
+
+void CommandLineTest::aScreenTheFittedWindowFitsOpensIt_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("1280x1024 at 2") << u"2"_s;
+    QTest::newRow("1280x1024 at 4") << u"4"_s;
+}
+
+// The window is painted, which it is only once shown, as Qt's painting messages tell; that it
+// then fits the screen is the zoom test's to show, on the same screens.
+void CommandLineTest::aScreenTheFittedWindowFitsOpensIt()
+{
+    QFETCH(QString, factor);
+    const QTemporaryDir settings;
+    QProcessEnvironment environment = WithoutDisplay();
+    const QString platform = OnScreen("1280x1024");
+    environment.insert(u"QT_QPA_PLATFORM"_s, platform.section(u'=', 1));
+    environment.insert(u"QT_SCALE_FACTOR"_s, factor);
+    environment.insert(u"XDG_CONFIG_HOME"_s, settings.path());
+    environment.insert(u"QT_LOGGING_RULES"_s, u"qt.widgets.painting=true"_s);
+    QProcess horvane;
+    horvane.setProcessEnvironment(environment);
+    horvane.setReadChannel(QProcess::StandardError);
+    horvane.start(qEnvironmentVariable("HORVANE_BINARY"), {});
+    QVERIFY(horvane.waitForStarted());
+    QByteArray err;
+    const auto painted = [&] {
+        return err.contains("Flushing QRegion") && err.contains(" of Horvane(");
+    };
+    while (!painted() && horvane.state() == QProcess::Running && horvane.waitForReadyRead(20000))
+        err += horvane.readAllStandardError();
+    const bool running = horvane.state() == QProcess::Running;
+    horvane.kill();
+    horvane.waitForFinished();
+    err += horvane.readAllStandardError();
+    QVERIFY2(running && painted(), err.right(2000).constData());
+    QVERIFY2(!err.contains("horvane:"), err.right(2000).constData());
 }
 
 void CommandLineTest::theLocalesCharsetIsReadAndWritten_data()

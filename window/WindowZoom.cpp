@@ -63,6 +63,11 @@ double WindowZoom::Fitting(double chosen, QRect available, QSize frame)
     return SmallestFitted;
 }
 
+bool WindowZoom::FitsAtAll(QRect available)
+{
+    return FitsIn(available, WindowLayout::TypicalFrame, SmallestFitted);
+}
+
 WindowZoom::WindowZoom(QWidget* window, double chosen, double shown)
     : QObject(window), window(window), chosen(chosen), shown(shown)
 {

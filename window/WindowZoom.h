@@ -22,6 +22,10 @@ public:
     // hundredths that fits, down to 40 %.
     static double Fitting(double chosen, QRect available, QSize frame);
 
+    // Whether the window at the smallest zoom, with a frame as most window managers draw round
+    // it, fits the area: where it does not, no zoom keeps its controls on the screen.
+    static bool FitsAtAll(QRect available);
+
     WindowZoom(QWidget* window, double chosen, double shown);
 
     double Shown() const { return shown; }
