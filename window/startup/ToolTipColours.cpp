@@ -9,12 +9,21 @@
 
 namespace {
 
-// The style the application has, but for the tooltip's panel: the palette's colour inside a
-// line of the tooltip's text colour.
+// The style the application has, but for tooltips: their panel in the palette's colour inside
+// a line of the tooltip's text colour, and their text in its own colour, which Windows' style
+// sets to its theme's on each tooltip.
 class PaletteToolTips : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
+
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (widget->inherits("QTipLabel"))
+            widget->setPalette(QToolTip::palette());
+    }
+    using QProxyStyle::polish;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
