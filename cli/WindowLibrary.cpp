@@ -51,8 +51,10 @@ Loaded LoadWindowLibrary()
     if (!library)
         return {nullptr, QString::fromStdWString(path) + QStringLiteral(": ") +
                              QString::number(GetLastError())};
+    // (GetProcAddress gives every function one type: through void (*)(), the type that stands
+    // for any function, the cast to the function's own type is one the compiler need not doubt.)
     if (const FARPROC run = GetProcAddress(library, RunWindowSymbol))
-        return {reinterpret_cast<RunWindowFunction>(run), {}};
+        return {reinterpret_cast<RunWindowFunction>(reinterpret_cast<void (*)()>(run)), {}};
     return {nullptr, QString::fromStdWString(path) + QStringLiteral(": ") +
                          QString::fromLatin1(RunWindowSymbol)};
 }
