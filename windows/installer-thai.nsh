@@ -40,7 +40,7 @@
 !macro HORVANE_PAGE_TEXTS_UNINSTALL_CONFIRM
   !define MUI_PAGE_HEADER_TEXT "ถอนการติดตั้ง $(^Name)"
   !define MUI_PAGE_HEADER_SUBTEXT "นำโปรแกรมออกจากเครื่องนี้"
-  !define MUI_UNCONFIRMPAGE_TEXT_TOP "โปรแกรมจะถูกนำออกจากโฟลเดอร์ข้างล่างนี้ พร้อมทางลัดในเมนู Start รูปภาพที่ท่านบันทึกไว้จะยังอยู่ครบ$\r$\n$\r$\nกด ถอนการติดตั้ง เพื่อเริ่ม"
+  !define MUI_UNCONFIRMPAGE_TEXT_TOP "โปรแกรมจะถูกนำออกจากโฟลเดอร์ข้างล่างนี้ พร้อมทางลัดในเมนู Start รูปภาพที่ท่านบันทึกไว้ และการตั้งค่าของผู้ใช้แต่ละคน (ขนาดหน้าต่าง โฟลเดอร์ที่บันทึกรูปล่าสุด) จะยังอยู่ครบ$\r$\n$\r$\nกด ถอนการติดตั้ง เพื่อเริ่ม"
   !define MUI_UNCONFIRMPAGE_TEXT_LOCATION "ถอนการติดตั้งจาก"
 !macroend
 
