@@ -1,8 +1,8 @@
 // The window's library: what main.cpp loads when the command line asks for no answer of its own.
 #include "WindowLibrary.h"
 #include "WindowStart.h"
-#include "WindowZoom.h"
 #include "startup/StartUp.h"
+#include "zoom/WindowZoom.h"
 
 #include <QApplication>
 #include <QtGlobal>

@@ -4,7 +4,6 @@
 #include "QtText.h"
 #include "ThaiFonts.h"
 #include "WindowLayout.h"
-#include "WindowZoom.h"
 #include "accessibility/Announcer.h"
 #include "controls/ControlFactory.h"
 #include "controls/MessageBoxes.h"
@@ -14,6 +13,7 @@
 #include "wheel/PrebuiltPictures.h"
 #include "wheel/WheelMark.h"
 #include "wheel/WheelToolTip.h"
+#include "zoom/WindowZoom.h"
 
 #include <QApplication>
 #include <QComboBox>
