@@ -3,8 +3,8 @@
 // private library folder, found through the executable's RUNPATH; on Windows beside the .exe.
 #pragma once
 
-// The library's entry point (WindowMain.cpp): opens the window system, shows the window and runs
-// the event loop, and returns the exit status. argc must outlive the application.
+// The library's entry point (window/WindowMain.cpp): opens the window system, shows the window
+// and runs the event loop, and returns the exit status. argc must outlive the application.
 using RunWindowFunction = int (*)(int& argc, char** argv);
 inline constexpr char RunWindowSymbol[] = "HorvaneRunWindow";
 
