@@ -8,7 +8,10 @@
 
 #include <QLabel>
 #include <QLineF>
+#include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace FortuneWheel;
 
@@ -44,6 +47,11 @@ private slots:
 
     void eachCellShowsItsColourInItsPlace();
     void wheelIsDrawnAtTheScreensPixelDensity();
+    // On two screens of different densities.
+    void wheelIsDrawnAgainOnAScreenOfAnotherDensity();
+
+private:
+    void expectDrawnForTheScreen();
 };
 
 // On the pictures the build drew for each pixel density, and on the screen: the ring crossed
@@ -71,6 +79,27 @@ void WheelPictureTest::eachCellShowsItsColourInItsPlace()
 }
 
 void WheelPictureTest::wheelIsDrawnAtTheScreensPixelDensity()
+{
+    expectDrawnForTheScreen();
+}
+
+// Moved to a screen of another density, the window shows the wheel drawn for that screen's
+// pixels, not the one drawn for the first screen stretched.
+void WheelPictureTest::wheelIsDrawnAgainOnAScreenOfAnotherDensity()
+{
+    const QScreen* first = window->screen();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto other = std::find_if(screens.begin(), screens.end(), [first](const QScreen* s) {
+        return s->devicePixelRatio() != first->devicePixelRatio();
+    });
+    if (other == screens.end())
+        QSKIP("needs a second screen of another pixel density");
+    window->move((*other)->availableGeometry().topLeft() + QPoint(50, 50));
+    QTRY_COMPARE(window->screen(), *other);
+    expectDrawnForTheScreen();
+}
+
+void WheelPictureTest::expectDrawnForTheScreen()
 {
     auto* image1 = control<QLabel>("Image1");
     const qreal ratio = window->devicePixelRatio();

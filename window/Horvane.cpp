@@ -117,6 +117,15 @@ void Horvane::ShowAtZoom(double zoom)
         guide->SetZoom(zoom);
 }
 
+// On a screen of another pixel density the wheel is drawn again for its pixels.
+bool Horvane::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal)
+        ShowWheel();
+    return handled;
+}
+
 void Horvane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

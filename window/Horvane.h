@@ -35,6 +35,7 @@ public:
     void SetResultText(std::u16string_view text) override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
