@@ -11,9 +11,10 @@
 
 extern "C" Q_DECL_EXPORT int HorvaneRunWindow(int& argc, char** argv)
 {
-    // While the application opens the display, two threads load what the window's first text
-    // would otherwise load on this thread: fontconfig's set-up and libthai's dictionary. They
-    // are joined before the window is made (window/startup/StartUpWarmUp.h).
+    // While the application opens the display, threads beside it read the user's settings and
+    // load what the window's first text would otherwise load on this thread: fontconfig's
+    // set-up and libthai's dictionary. They are joined before the window is made
+    // (window/startup/StartUpWarmUp.h).
     return RunWindow([&] {
         return OpenWindowSystem([&] { return QApplication(argc, argv); }, &WindowZoom::FitsAtAll);
     });

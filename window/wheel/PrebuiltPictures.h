@@ -1,6 +1,7 @@
-// Pictures drawn or decoded when the program is built (PictureGenerator.cpp) and compiled in
-// as plain pixels, so that showing them costs no parsing, decoding or drawing at start-up; and
-// the pictograms as the build recorded their drawing, for a wheel of another size.
+// Pictures drawn or decoded when the program is built (PictureGenerator.cpp, IconDecoder.cpp)
+// and compiled in as plain pixels, so that showing them costs no parsing, decoding or drawing
+// at start-up; and the pictograms as the build recorded their drawing, for a wheel of another
+// size.
 #pragma once
 
 #include <QIcon>
