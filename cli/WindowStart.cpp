@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct HeldMessage
     QString text;
 };
 std::vector<HeldMessage> held;
+// Qt reports from whichever thread has something to say, and the warm-up threads run while the
+// window system opens.
+std::mutex heldLock;
 
 QStringView Cause()
 {
@@ -41,6 +45,7 @@ QStringView Cause()
 void Explain(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg) {
+        const std::lock_guard lock(heldLock);
         held.push_back({type, context.category, message});
         return;
     }
@@ -132,9 +137,13 @@ ExplainWindowFailure::ExplainWindowFailure()
 ExplainWindowFailure::~ExplainWindowFailure()
 {
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& message : held)
+    std::vector<HeldMessage> passed;
+    {
+        const std::lock_guard lock(heldLock);
+        passed.swap(held);
+    }
+    for (const HeldMessage& message : passed)
         previousHandler(message.type,
                         QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                         message.text);
-    held.clear();
 }
