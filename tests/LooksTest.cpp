@@ -114,6 +114,8 @@ private slots:
     void everyCaptionFitsItsControl();
     void everyControlDrawsThai();
     void theSexBoxAndTheToolkitsWindowsWriteInTheDesignFace();
+    void theSexBoxsListWritesInTheBoxsFace_data();
+    void theSexBoxsListWritesInTheBoxsFace();
     void theSexSitsOnTheSameBaselineAsTheAge();
     void theResultAreaDrawsEachResultAsAPlainLabelWould();
     void everyPredictionKeepsEvenLineSpacing();
@@ -353,6 +355,26 @@ void LooksTest::theSexBoxAndTheToolkitsWindowsWriteInTheDesignFace()
     const auto warning = dismissingWarning([&] { predict(QString(), QString()); });
     QVERIFY(warning);
     QCOMPARE(warning->face, face);
+}
+
+void LooksTest::theSexBoxsListWritesInTheBoxsFace_data()
+{
+    QTest::addColumn<bool>("droppedDown");
+    QTest::newRow("dropped down") << true;
+    QTest::newRow("asked for, as assistive technology asks") << false;
+}
+
+// The list, made when first needed, is a window of its own: it still writes in the box's face,
+// not in the application's.
+void LooksTest::theSexBoxsListWritesInTheBoxsFace()
+{
+    QFETCH(bool, droppedDown);
+    QApplication::setFont(QFont(u"DejaVu Sans"_qs, 20));
+    auto* combo = control<QComboBox>("Combo1");
+    if (droppedDown)
+        combo->showPopup();
+    QCOMPARE(combo->view()->font().toString(), combo->font().toString());
+    combo->hidePopup();
 }
 
 void LooksTest::theSexSitsOnTheSameBaselineAsTheAge()

@@ -4,6 +4,7 @@
 #include "DesignColours.h"
 #include "DesignLabel.h"
 #include "InkCentring.h"
+#include "LateListComboBox.h"
 #include "TextBox.h"
 #include "WrappingLabel.h"
 #include "ZoomedStyle.h"
@@ -98,7 +99,7 @@ QWidget* Create(const Control& control, QWidget* window, const TitleOutline::Kno
         break;
     }
     case Kind::ComboBox: {
-        auto* combo = Placed<QComboBox>(control, zoom, window);
+        auto* combo = Placed<LateListComboBox>(control, zoom, window);
         // Made editable with its items in and none chosen, so that its edit field starts
         // empty and lays out no text the window does not show.
         combo->addItems(text.split(u'\n'));
