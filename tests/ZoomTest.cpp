@@ -2,6 +2,7 @@
 // wheel that step it, a screen too small for it, and the settings that keep it; and the home
 // the program keeps nothing in when the environment names none.
 #include "DesignTexts.h"
+#include "DesignWheel.h"
 #include "FortuneWheel.h"
 #include "QtText.h"
 #include "WindowDriver.h"
@@ -10,7 +11,6 @@
 #include "settings/UserSettings.h"
 #include "settings/ZoomSteps.h"
 #include "startup/UserHome.h"
-#include "wheel/WheelPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,15 +137,9 @@ void ZoomTest::theWholeDesignScales()
     const QPixmap wheel = picture->pixmap();
     QCOMPARE(wheel.size(), picture->size() * window->devicePixelRatio());
     const QImage image = wheel.toImage();
-    const QTransform toImage =
-        WheelPicture::ToShown(picture->size()) *
-        QTransform::fromScale(wheel.devicePixelRatio(), wheel.devicePixelRatio());
-    for (int n = 0; n < CellCount; ++n) {
-        const Cell cell = static_cast<Cell>(n);
-        const QPoint at =
-            toImage.map(WheelPicture::InnerRingPoint(cell, WheelPicture::DesignSize())).toPoint();
-        QCOMPARE(image.pixelColor(at), QColor(ToQRgb(CellColour(cell))));
-    }
+    for (const DesignTexts::CellTexts& row : DesignTexts::Cells)
+        QCOMPARE(DesignWheel::RingColourTowards(image, DesignWheel::MiddleDegrees(row.cell), 0.6),
+                 DesignWheel::Colour(row.cell));
     // The toolkit's windows write at the same zoom.
     const int toolkit = QFontInfo(WindowLayout::ToQFont(WindowLayout::ToolkitFont)).pixelSize();
     QVERIFY(QFontInfo(QApplication::font()).pixelSize() > toolkit * zoom - 1);

@@ -219,12 +219,6 @@ void PaintRecordedPictogram(QPainter& painter, const QPicture& recorded, const Q
     painter.restore();
 }
 
-QPointF InnerRingPoint(Cell cell, QSize logicalSize)
-{
-    return PointAt(WheelIn(logicalSize), MiddleDegrees(static_cast<int>(cell)),
-                   (CentreDisc + ColourRing) / 2);
-}
-
 void PaintMark(QPainter& painter, QSize logicalSize, Cell cell, const QFont& nameFont)
 {
     const Wheel wheel = WheelIn(logicalSize);

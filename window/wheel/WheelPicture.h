@@ -64,9 +64,6 @@ void PaintRecordedPictogram(QPainter& painter, const QPicture& recorded, const Q
 QImage Render(QSize designSize, QSize pixels, qreal devicePixelRatio,
               const PictogramPainter& pictograms);
 
-// Where, in logical pixels of a picture of that size, the inner ring shows the cell's colour.
-QPointF InnerRingPoint(FortuneWheel::Cell cell, QSize logicalSize);
-
 // Picks out the cell on a picture of that size: its sector outlined and its piece of the rim
 // filled in the cell's colour, its name on it in the wheel's NameFont. Painted over the
 // picture Render made.
