@@ -207,6 +207,7 @@ ALT_L, LATIN_M = 64, 58
 SLASH, LATIN_R, LATIN_O, LATIN_K, LATIN_G = 61, 27, 32, 45, 42
 CONTROL_L, SHIFT_L, LATIN_C, LATIN_P, LATIN_S, MENU, RETURN, ESCAPE = 37, 50, 54, 33, 39, 135, 36, 9
 EQUAL, DIGIT_0, TAB, HOME, DOWN = 21, 19, 23, 110, 116
+F6, LEFT, RIGHT = 72, 113, 114
 
 
 def key_combination(*keycodes):
@@ -676,6 +677,46 @@ class ReadingTheResult(unittest.TestCase):
                                                                     pyatspi.TEXT_BOUNDARY_WORD_START)])
         self.assertIn('บุคคล', words)
         set_text(age_box, '')
+
+
+    def test_f6_brings_a_caret_that_moves_by_character_word_and_line(self):
+        """Out of the Tab order, the reading is reached by F6 and read by its caret, which
+        the screen reader follows; Escape goes back where the user was."""
+        activate()
+        boxes = text_boxes()
+        set_text(boxes['sex box'], 'ชาย')
+        set_text(boxes['age box'], '30')
+        press(find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย'))
+        result = find(window(), pyatspi.ROLE_LABEL, None, lambda label: label.description.startswith('ผลการทำนาย'))
+        SESSION.wait_for(lambda: result.name.startswith('ราหู'), 'the prediction')
+        ask('focus', lambda: boxes['age box'].queryComponent().grabFocus())
+        SESSION.wait_for(lambda: boxes['age box'].getState().contains(pyatspi.STATE_FOCUSED), 'the age box')
+        content = result.queryText()
+        text = ask('text', lambda: content.getText(0, -1))
+        top = lambda offset: ask('extents', lambda: content.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS))[1]
+        key_combination(F6)
+        SESSION.wait_for(lambda: result.getState().contains(pyatspi.STATE_FOCUSED), 'the reading focused')
+        caret = lambda: ask('caret', lambda: content.caretOffset)
+        second_line = next(i for i in range(len(text)) if top(i) > top(0) and text[i] != ZERO_WIDTH_SPACE)
+        # Each step from where the last one left the caret; ราหู ends in a vowel below its
+        # consonant, which Right passes with it.
+        for keys, where, expected in [
+                ((RIGHT,), 'before า', lambda: 1),
+                ((RIGHT,), 'before หู', lambda: 2),
+                ((RIGHT,), 'after หู, vowel and all', lambda: 4),
+                ((LEFT,), 'back before หู', lambda: 2),
+                ((CONTROL_L, RIGHT), 'at the next word', lambda: text.index('ชะตา')),
+                ((CONTROL_L, RIGHT), 'at the word after', lambda: text.index('ของ')),
+                ((CONTROL_L, LEFT), 'back at the word before', lambda: text.index('ชะตา')),
+                ((DOWN,), 'at the next line shown', lambda: second_line),
+                ((RIGHT,), 'on in it', lambda: second_line + 1),
+                ((HOME,), 'back at its start', lambda: second_line),
+                ((CONTROL_L, HOME), 'at the start', lambda: 0)]:
+            key_combination(*keys)
+            events_for(0.2)
+            self.assertEqual(caret(), expected(), where)
+        key_combination(ESCAPE)
+        SESSION.wait_for(lambda: boxes['age box'].getState().contains(pyatspi.STATE_FOCUSED), 'back in the age box')
 
 
 class HeardOnce(unittest.TestCase):

@@ -5,6 +5,7 @@
 #include "ThaiFonts.h"
 #include "WindowLayout.h"
 #include "accessibility/Announcer.h"
+#include "accessibility/ReadingCaret.h"
 #include "controls/ControlFactory.h"
 #include "controls/MessageBoxes.h"
 #include "controls/WrappingLabel.h"
@@ -62,6 +63,8 @@ Horvane::Horvane(const UserSettings::Remembered& remembered, QWidget* parent)
     readingMenu = new ReadingMenu(this, {Label4, Find<QLabel>("Image1")});
     connect(readingMenu, &ReadingMenu::Announcement, announcer, &Announcer::Announce);
     connect(readingMenu, &ReadingMenu::GuideAsked, this, &Horvane::OpenGuide);
+    connect(new ReadingCaret(Label4, this), &ReadingCaret::NothingToRead, readingMenu,
+            &ReadingMenu::SayNoReadingYet);
     windowZoom = new WindowZoom(this, remembered.zoom, zoom);
     connect(readingMenu, &ReadingMenu::ZoomAsked, windowZoom, &WindowZoom::Step);
     connect(windowZoom, &WindowZoom::Zoomed, this, &Horvane::ShowAtZoom);

@@ -1,5 +1,6 @@
 #include "AccessibleReading.h"
 
+#include "ReadingCaret.h"
 #include "controls/WrappingLabel.h"
 
 AccessibleReading::AccessibleReading(QWidget* reading)
@@ -16,6 +17,25 @@ QString AccessibleReading::text(QAccessible::Text type) const
 {
     const QString text = QAccessibleWidget::text(type);
     return type == QAccessible::Name && text.isEmpty() ? reading()->text() : text;
+}
+
+// Focusable by its caret's key, although not by Tab nor by a click.
+QAccessible::State AccessibleReading::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = ReadingCaret::Of(widget()) != nullptr;
+    return state;
+}
+
+// The caret drawn in it is no part of what it says.
+int AccessibleReading::childCount() const
+{
+    return 0;
+}
+
+QAccessibleInterface* AccessibleReading::child(int) const
+{
+    return nullptr;
 }
 
 void* AccessibleReading::interface_cast(QAccessible::InterfaceType type)
@@ -45,4 +65,16 @@ QRect AccessibleReading::characterRect(int offset) const
     const int end = TextSegments::EndOfCharacter(shown, offset + 1);
     const QRect rect = reading()->CharactersRect(start, end);
     return rect.isNull() ? QRect() : rect.translated(reading()->mapToGlobal(QPoint()));
+}
+
+int AccessibleReading::cursorPosition() const
+{
+    const ReadingCaret* caret = ReadingCaret::Of(widget());
+    return caret ? caret->Position() : 0;
+}
+
+void AccessibleReading::setCursorPosition(int position)
+{
+    if (ReadingCaret* caret = ReadingCaret::Of(widget()))
+        caret->SetPosition(position);
 }

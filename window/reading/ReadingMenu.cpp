@@ -81,8 +81,7 @@ ReadingMenu::ReadingMenu(QWidget* window, std::initializer_list<QWidget*> areas)
             readingItems.append(action);
             // A disabled item's shortcut does nothing, which a screen reader would not explain.
             auto* tooEarly = new QShortcut(shortcuts.front(), window);
-            connect(tooEarly, &QShortcut::activated, this,
-                    [this] { emit Announcement(noReadingYet->text()); });
+            connect(tooEarly, &QShortcut::activated, this, &ReadingMenu::SayNoReadingYet);
             noReadingShortcuts.append(tooEarly);
         }
         connect(action, &QAction::triggered, this, table[i].run);
@@ -124,6 +123,11 @@ void ReadingMenu::SetReading(std::optional<Prediction> shown)
         shortcut->setEnabled(!reading);
 }
 
+void ReadingMenu::SayNoReadingYet()
+{
+    emit Announcement(noReadingYet->text());
+}
+
 // From the keyboard the first item the user can use is active at once, so that a screen
 // reader speaks it and Return runs it. Before any reading the menu cannot make its
 // explanation active, as it is disabled, so it is said instead.
@@ -133,7 +137,7 @@ void ReadingMenu::OpenAtFocus()
     Open(focused ? focused->mapToGlobal(QPoint(0, focused->height()))
                  : window->mapToGlobal(QPoint()));
     if (!reading)
-        emit Announcement(noReadingYet->text());
+        SayNoReadingYet();
     const QList<QAction*> shown = menu->actions();
     const auto usable = std::find_if(shown.begin(), shown.end(), [](const QAction* action) {
         return action->isVisible() && action->isEnabled();

@@ -29,6 +29,9 @@ public:
     // The items act on this reading; with none they are disabled, all but the guide's.
     void SetReading(std::optional<Prediction> shown);
 
+    // Says why there is nothing to act on, before any reading.
+    void SayNoReadingYet();
+
     // What the user should hear once an item has done its work: the copy or the save.
     Q_SIGNAL void Announcement(const QString& text);
 
