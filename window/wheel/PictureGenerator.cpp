@@ -75,7 +75,9 @@ bool WritePictograms(const QString& path, const QStringList& pictograms)
         const QPicture recorded = Recorded(pictograms[n]);
         if (recorded.isNull())
             return false;
-        source += PixelSource::Printed("constexpr unsigned char Recorded%lld[] = {",
+        // Read only for a wheel of another size than the build's.
+        source += PixelSource::Printed("PREBUILT_PICTURES_SELDOM_READ constexpr unsigned char "
+                                       "Recorded%lld[] = {",
                                        static_cast<long long>(n));
         for (uint byte = 0; byte < recorded.size(); ++byte)
             source += PixelSource::Printed("%s0x%02x,", byte % 16 ? "" : "\n",

@@ -36,7 +36,11 @@ QByteArray For(const char* list, const QList<QImage>& pictures)
                         "namespace PrebuiltPictures {\nnamespace {\n\n";
     for (qsizetype n = 0; n < pictures.size(); ++n) {
         const QImage& image = pictures[n];
-        source += Printed("constexpr quint32 Pixels%lld[] = {", qlonglong(n));
+        // The wheel at pixel ratio 1 is read at every start; at other ratios only where a
+        // screen has them.
+        source += Printed("%sconstexpr quint32 Pixels%lld[] = {",
+                          image.devicePixelRatio() == 1 ? "" : "PREBUILT_PICTURES_SELDOM_READ ",
+                          qlonglong(n));
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {

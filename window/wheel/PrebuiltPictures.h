@@ -9,6 +9,16 @@
 
 #include <span>
 
+// Marks the pixels the window reads only at some sizes and pixel densities, which the linker
+// then lays out apart from everything the program reads at start-up (on ELF, in a segment of
+// their own after the rest): the kernel maps in a file's pages around each one a program
+// reads, and the pages of pixels beside those that are read would be resident for nothing.
+#ifdef __ELF__
+#define PREBUILT_PICTURES_SELDOM_READ [[gnu::section(".lrodata")]]
+#else
+#define PREBUILT_PICTURES_SELDOM_READ
+#endif
+
 namespace PrebuiltPictures {
 
 struct Picture
