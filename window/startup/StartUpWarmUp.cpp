@@ -6,6 +6,10 @@
 #include "FontConfiguration.h"
 #endif
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Fontconfig itself, never Qt's font database, which belongs to the window's thread.
@@ -33,6 +37,12 @@ template <typename Load> std::unique_ptr<QThread> Started(Load load)
 
 StartUpWarmUp::StartUpWarmUp()
 {
+#ifdef __GLIBC__
+    // The threads beside the window's share one malloc arena besides the window thread's own:
+    // with one each, every arena kept the memory its loads had freed, apart from the others'
+    // (0.3 MB more at the first frame, and no faster, idle or with every core busy).
+    mallopt(M_ARENA_MAX, 2);
+#endif
     ThaiFonts::UseBundledDictionary();
     fonts = Started(LoadFontConfiguration);
     thaiBreaks = Started(LoadThaiDictionary);
