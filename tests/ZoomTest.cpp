@@ -275,20 +275,30 @@ void ZoomTest::nonsenseSettingsGiveTheDefaults()
 void ZoomTest::settingsThatAreNoFileHoldNothingUp_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("the program's file a FIFO") << SettingsFile();
+    QTest::addColumn<bool>("folder"); // else a FIFO
+    QTest::newRow("the program's file a FIFO") << SettingsFile() << false;
     QTest::newRow("the file beside its folder a FIFO")
-        << qEnvironmentVariable("XDG_CONFIG_HOME") + u"/horvane.ini"_qs;
+        << qEnvironmentVariable("XDG_CONFIG_HOME") + u"/horvane.ini"_qs << false;
+    QTest::newRow("the lock of the program's file a FIFO") << SettingsFile() + u".lock"_qs << false;
+    QTest::newRow("the lock of the program's file a folder")
+        << SettingsFile() + u".lock"_qs << true;
 }
 
-// Read and kept within a moment, each; the FIFO, opened both ways, lets go of whatever waits
-// on it, and is still a FIFO after.
+// Read and kept within a moment, each; what waits on a FIFO is let go by opening it both ways,
+// and what waits on a folder by removing it; either is still there after.
 void ZoomTest::settingsThatAreNoFileHoldNothingUp()
 {
     QFETCH(QString, path);
+    QFETCH(bool, folder);
     QDir().mkpath(QFileInfo(SettingsFile()).path());
-    const QByteArray fifo = QFile::encodeName(path);
-    QVERIFY(mkfifo(fifo.constData(), 0600) == 0);
-    const auto letGo = [&] { ::close(::open(fifo.constData(), O_RDWR | O_NONBLOCK)); };
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(folder ? QDir().mkdir(path) : mkfifo(name.constData(), 0600) == 0);
+    const auto letGo = [&] {
+        if (folder)
+            QDir().rmdir(path);
+        else
+            ::close(::open(name.constData(), O_RDWR | O_NONBLOCK));
+    };
     using Use = std::pair<const char*, void (*)()>;
     for (const auto& [what, use] : {Use{"read", [] { UserSettings::Read(); }},
                                     Use{"kept", [] { UserSettings::RememberZoom(1.5); }}}) {
@@ -301,9 +311,10 @@ void ZoomTest::settingsThatAreNoFileHoldNothingUp()
     struct stat status
     {
     };
-    QVERIFY(::stat(fifo.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+    QVERIFY(::stat(name.constData(), &status) == 0 &&
+            (folder ? S_ISDIR(status.st_mode) : S_ISFIFO(status.st_mode)));
     QCOMPARE(UserSettings::Read().zoom, 1.0);
-    QFile::remove(path);
+    QVERIFY(folder ? QDir().rmdir(path) : QFile::remove(path));
 }
 
 void ZoomTest::aStepTooLargeForTheScreenIsNotTaken()

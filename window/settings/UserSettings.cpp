@@ -22,13 +22,17 @@ QSettings Kept()
 }
 
 // Qt opens the user's settings files, the program's and the organisation's beside it, whatever
-// they are: a FIFO there would hold the program up for good, reading or writing, and a device
-// would take what is written. Such a place keeps nothing, and gives the defaults.
+// they are, and while it writes the program's, the lock file beside it: a FIFO there would hold
+// the program up for good, reading or writing, a device would take what is written, and a lock
+// that is a folder would be waited on for ever. Such a place keeps nothing, and gives the
+// defaults.
 bool KeptInFiles()
 {
 #ifdef Q_OS_UNIX
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    for (const QString& file : {folder + u"/horvane/horvane.ini"_s, folder + u"/horvane.ini"_s})
+    for (const QString& file :
+         {folder + u"/horvane/horvane.ini"_s, folder + u"/horvane/horvane.ini.lock"_s,
+          folder + u"/horvane.ini"_s})
         if (const QFileInfo info(file); info.exists() && !info.isFile())
             return false;
 #endif
