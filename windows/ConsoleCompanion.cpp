@@ -3,33 +3,17 @@
 // before .EXE in PATHEXT) when the user types "horvane", and, being a console program, is
 // waited for: it runs horvane.exe beside it with the same arguments and the same standard
 // streams, waits for it, and ends with its exit status.
+#include "ProcessCommandLine.h"
+
 #include <windows.h>
 
 #include <string>
 
 namespace {
 
-// The command line after the program's own name, as Windows gave it: the arguments go on
-// unparsed, exactly as typed.
-const wchar_t* ArgumentsOf(const wchar_t* commandLine)
-{
-    // The name is quoted, or ends at the first space or tab (CommandLineToArgvW's rule).
-    bool quoted = false;
-    for (; *commandLine && (quoted || (*commandLine != L' ' && *commandLine != L'\t'));
-         ++commandLine)
-        if (*commandLine == L'"')
-            quoted = !quoted;
-    return commandLine;
-}
-
 std::wstring ProgramBeside()
 {
-    std::wstring path(MAX_PATH, L'\0');
-    DWORD length = 0;
-    while ((length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()))) == path.size())
-        path.resize(path.size() * 2);
-    path.resize(length);
-    return path.substr(0, path.find_last_of(L'\\') + 1) + L"horvane.exe";
+    return FolderOf(OwnPath()) + L"\\horvane.exe";
 }
 
 // Says on standard error, in the console's UTF-16 or a file's UTF-8, that horvane.exe did not
