@@ -179,16 +179,19 @@ QString VersionText()
 
 std::optional<int> RunCommandLine(int argc, char* argv[])
 {
+    const QStringList arguments = ProgramArguments(argc, argv);
+    // No arguments ask for the window: the parser, whose code would only be resident beside the
+    // window's, has nothing to find.
+    if (arguments.size() <= 1)
+        return std::nullopt;
+    if (const QString charset = CharsetWithoutThai(); !charset.isEmpty()) {
+        PrintError(CommandLineTexts::NoThaiCharset.arg(charset));
+        return ExitStatus::Failure;
+    }
     const std::vector<Option> options = Options();
     QCommandLineParser parser;
     for (const Option& option : options)
         parser.addOption(option.option);
-
-    const QStringList arguments = ProgramArguments(argc, argv);
-    if (const QString charset = CharsetWithoutThai(); arguments.size() > 1 && !charset.isEmpty()) {
-        PrintError(CommandLineTexts::NoThaiCharset.arg(charset));
-        return ExitStatus::Failure;
-    }
     const bool parsed = parser.parse(arguments);
     const OptionsFound found(parser, options, arguments);
     if (!parsed)
