@@ -33,8 +33,10 @@ public:
     // One step larger (+1) or smaller (-1) than the one shown, or the design's size (0).
     void Step(int step);
 
-    // The window is to be shown at this zoom now, and was before at the frame's place.
+    // The window is to be shown at this zoom now; once it is, the zoom moves it back round the
+    // place its frame stood.
     Q_SIGNAL void Zoomed(double zoom);
+    // What a screen reader should say of the step: the size now, or why it stays.
     Q_SIGNAL void Announcement(const QString& text);
 
 protected:
