@@ -86,13 +86,13 @@ private slots:
     void theWindowKeepsItsPlaceOnTheScreen();
     void nonsenseSettingsGiveTheDefaults_data();
     void nonsenseSettingsGiveTheDefaults();
-    // On a screen of 1280 by 1024.
     void settingsThatAreNoFileHoldNothingUp_data();
     void settingsThatAreNoFileHoldNothingUp();
+    void withoutHomeTheUsersOwnStandsIn();
+    // On a screen of 1280 by 1024.
     void aStepTooLargeForTheScreenIsNotTaken();
     // On screens too small for the design's size.
     void theWindowFitsItsScreen();
-    void withoutHomeTheUsersOwnStandsIn();
 
 private:
     bool openAt(int percent)
