@@ -606,10 +606,18 @@ class Announcements(unittest.TestCase):
 
 
 class FocusAfterWarnings(unittest.TestCase):
-    """After a warning the focus is in the box it names, a wrong age selected to be typed over."""
+    """After a warning the focus is in the box it names, a wrong age selected to be typed over,
+    with no news of the selection ahead of the focus's, which a screen reader says first."""
 
     def test_each_warning_returns_to_the_box_to_fix(self):
         activate()
+        told = []
+
+        def note(event):
+            if event.source.getRole() == pyatspi.ROLE_TEXT:
+                told.append(event.type)
+        pyatspi.Registry.registerEventListener(note, 'object:text-selection-changed')
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, note, 'object:text-selection-changed')
         boxes = text_boxes()
         controls = {'sex box': find(window(), pyatspi.ROLE_COMBO_BOX), 'age box': boxes['age box'],
                     'Predict': find(window(), pyatspi.ROLE_PUSH_BUTTON, 'ทำนาย')}
@@ -625,12 +633,16 @@ class FocusAfterWarnings(unittest.TestCase):
             SESSION.wait_for(lambda: focus.getState().contains(pyatspi.STATE_FOCUSED), 'focus: ' + where)
             key_combination(ALT_L, LATIN_M)
             SESSION.wait_for(lambda: any(a.getRole() == pyatspi.ROLE_ALERT for a in walk(desktop)), 'the warning')
+            events_for(0.2)
+            told.clear()
             press(find(find(desktop, pyatspi.ROLE_ALERT), pyatspi.ROLE_PUSH_BUTTON))
             SESSION.wait_for(lambda: not any(a.getRole() == pyatspi.ROLE_ALERT for a in walk(desktop)), 'it to close')
             activate()
             fixed = controls[fix]
             SESSION.wait_for(lambda: any(a.getState().contains(pyatspi.STATE_FOCUSED) for a in walk(fixed)),
                              'the focus on the %s after %s' % (fix, where))
+            events_for(0.2)
+            self.assertEqual(told, [], where)
             if fix == 'age box':
                 selected = ask('selection', lambda: fixed.queryText().getSelection(0)) if age else (0, 0)
                 self.assertEqual(tuple(selected), (0, len(age)), where)

@@ -8,6 +8,7 @@
 #include "accessibility/ReadingCaret.h"
 #include "controls/ControlFactory.h"
 #include "controls/MessageBoxes.h"
+#include "controls/TextBox.h"
 #include "controls/WrappingLabel.h"
 #include "guide/CellGuide.h"
 #include "reading/ReadingMenu.h"
@@ -220,7 +221,8 @@ void Horvane::FocusToFix(Input input)
 {
     const bool sex = input == Input::Sex;
     (sex ? static_cast<QWidget*>(Combo1) : Text1)->setFocus();
-    (sex ? Combo1->lineEdit() : Text1)->selectAll();
+    QLineEdit* box = sex ? Combo1->lineEdit() : Text1;
+    TextBox::Quietly(box, [box] { box->selectAll(); });
 }
 
 void Horvane::Command2Click()

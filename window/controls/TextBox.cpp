@@ -33,11 +33,9 @@ void TextBox::paintEvent(QPaintEvent* event)
     }
 }
 
-namespace {
-
 // The box's editing engine, a child of its own, tells the box of a new selection, and the box
 // tells assistive technology; the box draws itself again here instead.
-void Quietly(QLineEdit* box, const std::function<void()>& change)
+void TextBox::Quietly(QLineEdit* box, const std::function<void()>& change)
 {
     QObject* editing = nullptr;
     for (QObject* child : box->children())
@@ -50,6 +48,8 @@ void Quietly(QLineEdit* box, const std::function<void()>& change)
     box->update();
 }
 
+namespace {
+
 class QuietFocus : public QObject
 {
 public:
@@ -60,7 +60,7 @@ public:
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (!box || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
             return false;
-        Quietly(box, [&] { static_cast<QObject*>(box)->event(event); });
+        TextBox::Quietly(box, [&] { static_cast<QObject*>(box)->event(event); });
         return true;
     }
 };

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 
+#include <functional>
 #include <optional>
 
 // A class of its own so that the age box draws its own border, the same under every widget
@@ -24,6 +25,10 @@ public:
     // The same quiet selection on focus for a line edit of the toolkit's own, such as the save
     // dialog's file name.
     static void SelectQuietlyOnFocus(QLineEdit* box);
+    // A change to a box's text, selection or caret made without news of the selection or the
+    // caret, which a screen reader takes late, for the box as it is by then: made before the
+    // focus comes to the box, the news of the focus tells it.
+    static void Quietly(QLineEdit* box, const std::function<void()>& change);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
