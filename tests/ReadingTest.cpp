@@ -21,8 +21,13 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
 #include <numbers>
+#include <thread>
+#include <unistd.h>
 
 using namespace FortuneWheel;
 Q_DECLARE_METATYPE(FortuneWheel::Cell)
@@ -117,6 +122,8 @@ private slots:
     void aFailedSaveWarnsAndLeavesNoFile_data();
     void aFailedSaveWarnsAndLeavesNoFile();
     void theSaveDialogShowsOnlyThai();
+    void theSaveDialogKeepsNothingOfItsOwn_data();
+    void theSaveDialogKeepsNothingOfItsOwn();
     void aLinkToAFileIsWrittenThroughOnceAgreed();
     void aFileNotToBeReplacedSendsBackToTheDialog();
 
@@ -516,6 +523,55 @@ void ReadingTest::theSaveDialogShowsOnlyThai()
     QVERIFY2(named.filter(latin).isEmpty(), qPrintable(named.join(u" | ")));
     QCOMPARE(selected, std::pair(0, int(offeredName.size())));
     QCOMPARE(run, selected);
+}
+
+void ReadingTest::theSaveDialogKeepsNothingOfItsOwn_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("nothing there before") << false;
+    QTest::newRow("a FIFO where Qt keeps its dialog's settings") << true;
+}
+
+// Qt's own dialog would keep the folders it went to, its size and its view in the user's
+// QtProject.conf, whatever that is: the program keeps no settings but its own, and a FIFO there
+// holds nothing up. A FIFO that held the dialog up is let go after three seconds.
+void ReadingTest::theSaveDialogKeepsNothingOfItsOwn()
+{
+    QFETCH(bool, fifo);
+    const QString conf = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/QtProject.conf"_qs;
+    const QByteArray name = QFile::encodeName(conf);
+    QFile::remove(conf);
+    if (fifo)
+        QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    std::atomic<bool> done = false;
+    std::atomic<bool> heldUp = false;
+    std::thread watchdog([&] {
+        for (int tenths = 0; !done; ++tenths) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (fifo && tenths >= 30) {
+                heldUp = true;
+                ::close(::open(name.constData(), O_RDWR | O_NONBLOCK));
+            }
+        }
+    });
+    QTemporaryDir directory;
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    PictureSaving::AskWithFileDialog(window.get(),
+                                     QDir(directory.path()).filePath(u"คำทำนาย-ราหู.png"_qs));
+    done = true;
+    watchdog.join();
+    QVERIFY(!heldUp);
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(name.constData(), &status) == 0, fifo);
+    if (fifo) {
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QVERIFY(QFile::remove(conf));
+    }
 }
 
 // Answers the question the action asks with the button, and returns the question.

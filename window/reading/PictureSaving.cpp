@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QListView>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThread>
@@ -235,6 +236,10 @@ QString SuggestedPath(const QString& fileName)
 
 QString AskWithFileDialog(QWidget* parent, const QString& suggested)
 {
+    // Qt's own dialog keeps the folders it went to, its size and its view in the user's
+    // QtProject.conf, which it opens whatever it is: a FIFO there would hold it up for good. The
+    // program keeps no settings but its own, so Qt's go to a folder no one can make.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     // The folder is given apart: Windows' own dialog keeps only the name of a path to select.
     const QFileInfo suggestion(suggested);
     NameOnlyFileIcons icons;
