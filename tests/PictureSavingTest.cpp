@@ -1,9 +1,12 @@
 // Saving the picture where something stands in the way: what the user agreed to replace is all
 // that is replaced, and a save that cannot be done says why, in Thai, with nothing changed.
 #include "reading/PictureSaving.h"
+#include "controls/MessageBoxes.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -108,6 +111,7 @@ private slots:
     void whatTheUserAgreedToIsAllThatIsReplaced();
     void aSaveThatCannotBeDoneSaysWhy_data();
     void aSaveThatCannotBeDoneSaysWhy();
+    void aNameLikeMarkupIsShownAsTyped();
 };
 
 // ดวง.png is there and the user is asked whether to replace it; while the question is open,
@@ -224,6 +228,35 @@ void PictureSavingTest::aSaveThatCannotBeDoneSaysWhy()
     QCOMPARE(asked, QStringList());
     QCOMPARE(Entries(folder), before);
     QVERIFY(QFileInfo(folder.filePath(u"วน.png"_s)).isSymLink());
+}
+
+// A file name with what looks like markup in it, asked about and warned of: the box shows the
+// name, and a screen reader hears it, as it was typed, not as markup that would hide its tags.
+void PictureSavingTest::aNameLikeMarkupIsShownAsTyped()
+{
+    const QString name = u"<b>ดวง.png"_s;
+    QTemporaryDir directory;
+    const QString path = QDir(directory.path()).filePath(name);
+    WriteFile(path, "asked");
+    QStringList heard;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+        heard << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        box->button(box->icon() == QMessageBox::Question ? QMessageBox::No : QMessageBox::Ok)
+            ->click();
+    });
+    reader.start(10);
+    QCOMPARE(PictureSaving::Save(nullptr, Noise(), path).status, PictureSaving::Result::Declined);
+    const PictureSaving::Result failed = PictureSaving::Save(nullptr, Noise(), path + u'\n');
+    QCOMPARE(failed.status, PictureSaving::Result::Failed);
+    MessageBoxes::Warn(nullptr, failed.warning);
+    QCOMPARE(heard.size(), 2);
+    for (const QString& said : heard)
+        QVERIFY2(said.contains(name), qPrintable(said));
 }
 
 QTEST_MAIN(PictureSavingTest)

@@ -19,6 +19,14 @@ void NameIcon(QMessageBox& box, const char16_t* name)
         icon->setAccessibleName(QString::fromUtf16(name));
 }
 
+// Every message is plain text: one that names a file would otherwise be taken for markup where
+// the name holds something like a tag, "<b>", and be shown and read without it.
+void SetUp(QMessageBox& box, const char16_t* iconName)
+{
+    box.setTextFormat(Qt::PlainText);
+    NameIcon(box, iconName);
+}
+
 } // namespace
 
 void Warn(QWidget* parent, const QString& message)
@@ -29,7 +37,7 @@ void Warn(QWidget* parent, const QString& message)
 void Warn(QWidget* parent, const QString& message, const QString& title)
 {
     QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
-    NameIcon(box, WarningIconName);
+    SetUp(box, WarningIconName);
     box.exec();
 }
 
@@ -38,7 +46,7 @@ bool Ask(QWidget* parent, const QString& question, const QString& title)
     QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setDefaultButton(QMessageBox::No);
-    NameIcon(box, QuestionIconName);
+    SetUp(box, QuestionIconName);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,6 +1,6 @@
 // The program's two message boxes: the warning, which the Predict command and a failed save
-// both give, and the question asked before a file is replaced. Each is modal, and each names
-// its icon for a screen reader, which the toolkit leaves nameless.
+// both give, and the question asked before a file is replaced. Each is modal, shows its text as
+// plain text, and names its icon for a screen reader, which the toolkit leaves nameless.
 #pragma once
 
 #include <QString>
