@@ -274,9 +274,9 @@ void AccessibilityTest::theMenuFromTheKeyboardHasAnItemActiveOrSaysWhyNot()
                          ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
                          .last(),
                      u"Ctrl+Shift+C"_qs);
-            QVERIFY(announced().isEmpty());
+            QCOMPARE(announced(), QStringList{u"เมนู คำทำนาย"_qs});
         } else {
-            QCOMPARE(announced(), QStringList{u"ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ"_qs});
+            QCOMPARE(announced(), QStringList{u"เมนู คำทำนาย ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ"_qs});
         }
         menu->close();
     }

@@ -524,8 +524,9 @@ class Announcements(unittest.TestCase):
         age = self.boxes['age box']
         ask('focus', lambda: age.queryComponent().grabFocus())
         SESSION.wait_for(lambda: age.getState().contains(pyatspi.STATE_FOCUSED), 'focus on the age box')
+        # Said as a menu, which the toolkit's popup is not to a screen reader.
         heard = self.heard_after(lambda: key_combination(MENU))
-        self.assertEqual(heard, ['ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ'])
+        self.assertEqual(heard, ['เมนู คำทำนาย ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ'])
         key_combination(ESCAPE)
         self.fill_in('ชาย', '30')
         self.heard_after(lambda: press(self.predict))
@@ -539,7 +540,7 @@ class Announcements(unittest.TestCase):
                 focused.append(event.source)
         pyatspi.Registry.registerEventListener(note_focus, 'object:state-changed:focused')
         try:
-            self.assertEqual(self.heard_after(lambda: key_combination(MENU)), [])
+            self.assertEqual(self.heard_after(lambda: key_combination(MENU)), ['เมนู คำทำนาย'])
         finally:
             pyatspi.Registry.deregisterEventListener(note_focus, 'object:state-changed:focused')
         self.assertEqual([item.name for item in focused], ['คัดลอกคำทำนาย'])

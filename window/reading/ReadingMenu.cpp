@@ -36,6 +36,7 @@ constexpr auto Ctrl = Qt::ControlModifier;
 constexpr auto Keypad = Qt::ControlModifier | Qt::KeypadModifier;
 
 constexpr auto MenuName = u"คำทำนาย";
+constexpr auto MenuOpened = u"เมนู %1";
 constexpr auto NoReadingYet = u"ยังไม่มีคำทำนาย กรุณาทำนายก่อนครับ";
 constexpr auto TextCopied = u"คัดลอกคำทำนายแล้ว";
 constexpr auto PictureCopied = u"คัดลอกรูปภาพแล้ว";
@@ -130,14 +131,12 @@ void ReadingMenu::SayNoReadingYet()
 
 // From the keyboard the first item the user can use is active at once, so that a screen
 // reader speaks it and Return runs it. Before any reading the menu cannot make its
-// explanation active, as it is disabled, so it is said instead.
+// explanation active, as it is disabled, so it is said instead, as the menu opens.
 void ReadingMenu::OpenAtFocus()
 {
     const QWidget* focused = QApplication::focusWidget();
     Open(focused ? focused->mapToGlobal(QPoint(0, focused->height()))
                  : window->mapToGlobal(QPoint()));
-    if (!reading)
-        SayNoReadingYet();
     const QList<QAction*> shown = menu->actions();
     const auto usable = std::find_if(shown.begin(), shown.end(), [](const QAction* action) {
         return action->isVisible() && action->isEnabled();
@@ -158,6 +157,13 @@ void ReadingMenu::Open(QPoint globalPosition)
             menu->addAction(action);
         }
     }
+    // Qt's bridge gives a screen reader a popup menu it cannot find among the window's parts,
+    // and no role it says as a menu: it would hear the first item as if nothing had opened.
+    // One announcement: a second at once would take the first's place before it is read.
+    QString opened = QString::fromUtf16(MenuOpened).arg(menu->accessibleName());
+    if (!reading)
+        opened += u' ' + noReadingYet->text();
+    emit Announcement(opened);
     menu->popup(globalPosition);
 }
 
