@@ -387,6 +387,32 @@ class SaveDialog(unittest.TestCase):
         close_save_dialog()
 
 
+    def test_a_list_met_by_tab_is_told_with_its_current_item(self):
+        """The news of the focus coming to a list comes before its item's, the last news a
+        screen reader speaks; an item without a current one gets one."""
+        open_save_dialog('ชาย', '30')
+        dialog = save_dialog()
+        focused = []
+
+        def note(event):
+            if event.detail1 == 1:
+                focused.append(event.source.getRole())
+        pyatspi.Registry.registerEventListener(note, 'object:state-changed:focused')
+        try:
+            # From the file name round the dialog's Tab order: the places, then the files.
+            for tabs, role, name in [(9, pyatspi.ROLE_LIST, 'แถบข้าง'), (1, pyatspi.ROLE_TREE, 'ไฟล์')]:
+                found = find(dialog, role, name)
+                focused.clear()
+                for _ in range(tabs):
+                    key_combination(TAB)
+                SESSION.wait_for(lambda: found.getState().contains(pyatspi.STATE_FOCUSED), name)
+                events_for(0.5)
+                self.assertIn(focused[-1:], [[pyatspi.ROLE_LIST_ITEM], [pyatspi.ROLE_TABLE_CELL]], name)
+        finally:
+            pyatspi.Registry.deregisterEventListener(note, 'object:state-changed:focused')
+        close_save_dialog()
+
+
 class SaveDialogPlaces(unittest.TestCase):
     """The list of places: the arrows choose one, Enter goes there."""
 

@@ -1,5 +1,6 @@
 #include "PictureSaving.h"
 
+#include "CurrentItemOnFocus.h"
 #include "FileIdentity.h"
 #include "NameOnlyFileIcons.h"
 #include "SidebarMovesOnEnter.h"
@@ -264,6 +265,9 @@ QString AskWithFileDialog(QWidget* parent, const QString& suggested)
         TextBox::SelectQuietlyOnFocus(name);
     if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
         new SidebarMovesOnEnter(places);
+    for (const char* name : {"sidebar", "listView", "treeView"})
+        if (auto* list = dialog.findChild<QAbstractItemView*>(QLatin1String(name)))
+            new CurrentItemOnFocus(list);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
