@@ -1,5 +1,6 @@
 // How the window looks: its colours, faces and borders under every style, its fonts, and how
 // its texts fit, sit and wrap.
+#include "CornerArcs.h"
 #include "FortuneWheel.h"
 #include "Pixels.h"
 #include "QtText.h"
@@ -12,11 +13,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDataStream>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRegion>
 #include <QRegularExpression>
@@ -114,6 +117,7 @@ private slots:
     void everyCaptionFitsItsControl();
     void everyControlDrawsThai();
     void theSexBoxAndTheToolkitsWindowsWriteInTheDesignFace();
+    void theButtonsCornersAreTheArcsQtWouldDraw();
     void theSexBoxsListWritesInTheBoxsFace_data();
     void theSexBoxsListWritesInTheBoxsFace();
     void theSexSitsOnTheSameBaselineAsTheAge();
@@ -355,6 +359,26 @@ void LooksTest::theSexBoxAndTheToolkitsWindowsWriteInTheDesignFace()
     const auto warning = dismissingWarning([&] { predict(QString(), QString()); });
     QVERIFY(warning);
     QCOMPARE(warning->face, face);
+}
+
+// The buttons' corners are stroked along the outlines the build made of their arcs, which must be
+// the very paths Qt strokes for those arcs, point for point, and one for every arc they draw.
+void LooksTest::theButtonsCornersAreTheArcsQtWouldDraw()
+{
+    QCOMPARE(CornerArcs::OutlinedAtBuildTime.size(), CornerArcs::ButtonArcs().size());
+    for (const CornerArcs::Outlined& outlined : CornerArcs::OutlinedAtBuildTime) {
+        QPainterPath built;
+        QDataStream stream(outlined.path.toByteArray());
+        stream >> built;
+        const QPainterPath now = CornerArcs::Outline(outlined.arc);
+        QCOMPARE(built.elementCount(), now.elementCount());
+        for (int i = 0; i < now.elementCount(); ++i) {
+            const QPainterPath::Element a = built.elementAt(i);
+            const QPainterPath::Element b = now.elementAt(i);
+            QVERIFY2(a.type == b.type && a.x == b.x && a.y == b.y,
+                     qPrintable(u"point %1 of an arc from %2"_qs.arg(i).arg(outlined.arc.start)));
+        }
+    }
 }
 
 void LooksTest::theSexBoxsListWritesInTheBoxsFace_data()

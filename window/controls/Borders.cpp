@@ -1,51 +1,15 @@
 #include "Borders.h"
 
+#include "CornerArcs.h"
+
+#include <QDataStream>
 #include <QPainter>
 #include <QPainterPath>
-
-#include <array>
 
 namespace Borders {
 namespace {
 
-struct Arc
-{
-    QRectF box;
-    int start; // in sixteenths of a degree, as QPainter::drawArc takes them
-    int span;
-};
-
-// One side of the border: its straight band, then the halves of the two corners beside it.
-struct Side
-{
-    QRectF band;
-    std::array<Arc, 2> corners;
-};
-
-// The sides in the order they are drawn, bottom, right, left, top, each over the one before.
-std::array<Side, 4> Sides(const QRectF& r, qreal w, qreal radius)
-{
-    const qreal d = 2 * radius - w; // a corner's circle runs through the middle of the border
-    const qreal nearX = r.left() + w / 2;
-    const qreal nearY = r.top() + w / 2;
-    const qreal farX = r.left() + r.width() - 2 * radius + w / 2;
-    const qreal farY = r.top() + r.height() - 2 * radius + w / 2;
-    const qreal across = r.width() - 2 * radius;
-    const qreal down = r.height() - 2 * radius;
-    const auto arc = [d](qreal x, qreal y, int start, int span) {
-        return Arc{QRectF(x, y, d, d), start * 16, span * 16};
-    };
-    return {
-        Side{QRectF(r.left() + radius, r.top() + r.height() - w, across, w),
-             {arc(nearX, farY, -90, -45), arc(farX, farY, -90, 45)}},
-        Side{QRectF(r.left() + r.width() - w, r.top() + radius, w, down),
-             {arc(farX, nearY, 45, -45), arc(farX, farY, 315, 45)}},
-        Side{QRectF(r.left(), r.top() + radius, w, down),
-             {arc(nearX, nearY, 135, 45), arc(nearX, farY, 180, 45)}},
-        Side{QRectF(r.left() + radius, r.top(), across, w),
-             {arc(nearX, nearY, 135, -45), arc(farX, nearY, 45, 45)}},
-    };
-}
+using CornerArcs::Arc;
 
 // The face: the rectangle through the middle of the border, with its corners' quarter circles.
 QPainterPath Face(const QRectF& r, qreal w, qreal radius)
@@ -70,6 +34,25 @@ QPainterPath Face(const QRectF& r, qreal w, qreal radius)
     return path;
 }
 
+// The arc's outline as the build made it, or an empty path where it made none for that arc.
+QPainterPath Outlined(const Arc& arc)
+{
+    // Exactly the box the build outlined: QRectF's own comparison allows for rounding.
+    const auto same = [](const QRectF& a, const QRectF& b) {
+        return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() &&
+               a.height() == b.height();
+    };
+    for (const CornerArcs::Outlined& outlined : CornerArcs::OutlinedAtBuildTime)
+        if (outlined.arc.start == arc.start && outlined.arc.span == arc.span &&
+            same(outlined.arc.box, arc.box)) {
+            QPainterPath path;
+            QDataStream stream(outlined.path.toByteArray());
+            stream >> path;
+            return path;
+        }
+    return {};
+}
+
 } // namespace
 
 void Paint(QPainter& painter, const QRect& rect, QRgb colour, int width, int radius)
@@ -77,7 +60,7 @@ void Paint(QPainter& painter, const QRect& rect, QRgb colour, int width, int rad
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPen pen(QColor(colour), width, Qt::SolidLine, Qt::SquareCap);
-    for (const Side& side : Sides(QRectF(rect), width, radius)) {
+    for (const CornerArcs::Side& side : CornerArcs::Sides(QRectF(rect), width, radius)) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(colour));
         painter.drawRect(side.band);
@@ -85,8 +68,13 @@ void Paint(QPainter& painter, const QRect& rect, QRgb colour, int width, int rad
             continue;
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        for (const Arc& corner : side.corners)
-            painter.drawArc(corner.box, corner.start, corner.span);
+        // The path QPainter::drawArc would stroke, where the build outlined it already.
+        for (const Arc& corner : side.corners) {
+            if (const QPainterPath outlined = Outlined(corner); !outlined.isEmpty())
+                painter.strokePath(outlined, pen);
+            else
+                painter.drawArc(corner.box, corner.start, corner.span);
+        }
     }
     painter.restore();
 }

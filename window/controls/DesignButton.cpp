@@ -9,14 +9,6 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-namespace {
-
-constexpr int BorderWidth = 1;
-constexpr int FocusedBorderWidth = 2;
-constexpr int CornerRadius = 3;
-
-} // namespace
-
 DesignButton::DesignButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
     setAutoDefault(false);
@@ -55,10 +47,11 @@ void DesignButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     const bool focused = option.state & QStyle::State_HasFocus;
     const bool pressed = option.state & (QStyle::State_On | QStyle::State_Sunken);
-    const int border = WindowLayout::Zoomed(focused ? FocusedBorderWidth : BorderWidth, zoom);
+    const int border = WindowLayout::Zoomed(
+        focused ? WindowLayout::ButtonFocusedBorderWidth : WindowLayout::ButtonBorderWidth, zoom);
     const QColor face = pressed ? QColor(PressedOrange) : palette().color(QPalette::Button);
     Borders::PaintFace(painter, rect(), face.rgb(), focused ? FocusedButtonBorder : ButtonBorder,
-                       border, WindowLayout::Zoomed(CornerRadius, zoom));
+                       border, WindowLayout::Zoomed(WindowLayout::ButtonCornerRadius, zoom));
     // The shades a style takes from the face, as for the etched caption of a disabled button.
     option.palette.setColor(QPalette::Button, face);
     option.palette.setColor(QPalette::Window, face);

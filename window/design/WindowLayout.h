@@ -31,6 +31,11 @@ QRect ToPixels(Twips twips, double zoom = 1);
 // A length the design gives in logical pixels, at the zoom; one of a pixel or more stays so.
 int Zoomed(int pixels, double zoom);
 
+// The buttons' rounded borders, in logical pixels at the design's size.
+inline constexpr int ButtonBorderWidth = 1;
+inline constexpr int ButtonFocusedBorderWidth = 2;
+inline constexpr int ButtonCornerRadius = 3;
+
 enum class Kind
 {
     Label,

@@ -10,11 +10,13 @@
 //                                                  one pictogram a cell, in cell order
 //   picture_generator pictograms OUT.cpp SVG...    the pictograms, one a cell, in cell order
 //   picture_generator ink OUT.cpp                  the title's ink and its face
+#include "CornerArcs.h"
 #include "PixelSource.h"
 #include "TitleOutline.h"
 #include "WheelPicture.h"
 #include "WindowLayout.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -118,6 +120,39 @@ bool WriteTitleInk(const QString& path)
                              ink.height()));
 }
 
+// Writes the outlines of the buttons' corner arcs as CornerArcs::OutlinedAtBuildTime, each
+// path in QDataStream's form, which keeps its points exactly.
+bool WriteCornerArcs(const QString& path)
+{
+    using namespace CornerArcs;
+    QByteArray source = "// Written by the build when the program is built.\n"
+                        "#include \"CornerArcs.h\"\n\n"
+                        "namespace CornerArcs {\nnamespace {\n\n";
+    const std::vector<Arc> arcs = ButtonArcs();
+    QByteArray table = "constexpr Outlined Outlines[] = {\n";
+    for (std::size_t n = 0; n < arcs.size(); ++n) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << Outline(arcs[n]);
+        source += PixelSource::Printed("constexpr char Path%zu[] =", n);
+        for (qsizetype from = 0; from < bytes.size(); from += 16) {
+            source += "\n    \"";
+            for (qsizetype byte = from; byte < std::min(from + 16, bytes.size()); ++byte)
+                source += PixelSource::Printed("\\x%02x", static_cast<unsigned char>(bytes[byte]));
+            source += '"';
+        }
+        source += ";\n\n";
+        const QRectF& box = arcs[n].box;
+        table += PixelSource::Printed(
+            "    {{QRectF(%a, %a, %a, %a), %d, %d}, QByteArrayView(Path%zu, sizeof Path%zu - 1)},\n",
+            box.x(), box.y(), box.width(), box.height(), arcs[n].start, arcs[n].span, n, n);
+    }
+    source += table + "};\n\n} // namespace\n\n"
+                      "const std::span<const Outlined> OutlinedAtBuildTime = Outlines;\n\n"
+                      "} // namespace CornerArcs\n";
+    return PixelSource::WriteIfChanged(path, source);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -130,6 +165,13 @@ int main(int argc, char* argv[])
         if (WriteTitleInk(args[2]))
             return 0;
         std::fprintf(stderr, "picture_generator: cannot write the ink to %s\n",
+                     qPrintable(args[2]));
+        return 1;
+    }
+    if (args.size() == 3 && args[1] == u"arcs") {
+        if (WriteCornerArcs(args[2]))
+            return 0;
+        std::fprintf(stderr, "picture_generator: cannot write the corner arcs to %s\n",
                      qPrintable(args[2]));
         return 1;
     }
