@@ -207,7 +207,7 @@ ALT_L, LATIN_M = 64, 58
 SLASH, LATIN_R, LATIN_O, LATIN_K, LATIN_G = 61, 27, 32, 45, 42
 CONTROL_L, SHIFT_L, LATIN_C, LATIN_P, LATIN_S, MENU, RETURN, ESCAPE = 37, 50, 54, 33, 39, 135, 36, 9
 EQUAL, DIGIT_0, TAB, HOME, DOWN = 21, 19, 23, 110, 116
-F6, LEFT, RIGHT = 72, 113, 114
+F6, LEFT, RIGHT, BRACKET_RIGHT = 72, 113, 114, 35
 
 
 def key_combination(*keycodes):
@@ -756,6 +756,11 @@ class ReadingTheResult(unittest.TestCase):
             self.assertEqual(caret(), expected(), where)
         key_combination(ESCAPE)
         SESSION.wait_for(lambda: boxes['age box'].getState().contains(pyatspi.STATE_FOCUSED), 'back in the age box')
+        # Cleared under the caret, nothing is left to read there.
+        key_combination(F6)
+        SESSION.wait_for(lambda: result.getState().contains(pyatspi.STATE_FOCUSED), 'the reading again')
+        key_combination(ALT_L, BRACKET_RIGHT)
+        SESSION.wait_for(lambda: boxes['age box'].getState().contains(pyatspi.STATE_FOCUSED), 'the age box after ลบ')
 
 
 class HeardOnce(unittest.TestCase):

@@ -64,8 +64,8 @@ Horvane::Horvane(const UserSettings::Remembered& remembered, QWidget* parent)
     readingMenu = new ReadingMenu(this, {Label4, Find<QLabel>("Image1")});
     connect(readingMenu, &ReadingMenu::Announcement, announcer, &Announcer::Announce);
     connect(readingMenu, &ReadingMenu::GuideAsked, this, &Horvane::OpenGuide);
-    connect(new ReadingCaret(Label4, this), &ReadingCaret::NothingToRead, readingMenu,
-            &ReadingMenu::SayNoReadingYet);
+    readingCaret = new ReadingCaret(Label4, this);
+    connect(readingCaret, &ReadingCaret::NothingToRead, readingMenu, &ReadingMenu::SayNoReadingYet);
     windowZoom = new WindowZoom(this, remembered.zoom, zoom);
     connect(readingMenu, &ReadingMenu::ZoomAsked, windowZoom, &WindowZoom::Step);
     connect(windowZoom, &WindowZoom::Zoomed, this, &Horvane::ShowAtZoom);
@@ -229,6 +229,7 @@ void Horvane::Command2Click()
 {
     EmptyInputs();
     Label4->clear();
+    readingCaret->TextChanged();
     ShowReading(std::nullopt);
     announcer->Announce(QString::fromUtf16(WindowLayout::ClearedAnnouncement));
 }
@@ -278,5 +279,6 @@ void Horvane::SetResultColour(FortuneWheel::Colour colour)
 void Horvane::SetResultText(std::u16string_view text)
 {
     Label4->setText(ThaiFonts::Wrappable(ToQString(text)));
+    readingCaret->TextChanged();
     announcer->Announce(ToQString(text));
 }

@@ -14,6 +14,7 @@ class CellGuide;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class ReadingCaret;
 class ReadingMenu;
 class WheelMark;
 class WrappingLabel;
@@ -64,6 +65,7 @@ private:
     WrappingLabel* Label4 = nullptr;
     WheelMark* wheelMark = nullptr;
     ReadingMenu* readingMenu = nullptr;
+    ReadingCaret* readingCaret = nullptr;
     Announcer* announcer = nullptr;
     WindowZoom* windowZoom = nullptr;
     double zoom = 1;

@@ -49,6 +49,13 @@ void ReadingCaret::SetPosition(int position)
     QAccessible::updateAccessibility(&moved);
 }
 
+void ReadingCaret::TextChanged()
+{
+    if (reading->hasFocus() && reading->text().isEmpty())
+        GoBack();
+    ShowCaret();
+}
+
 void ReadingCaret::ComeOrGo()
 {
     if (reading->hasFocus()) {

@@ -29,6 +29,10 @@ public:
     int Position() const;
     void SetPosition(int position);
 
+    // To be called once the reading shows another text: the caret goes to its start, and the
+    // focus back where it was when there is nothing left to read.
+    void TextChanged();
+
     // The key was pressed while there is nothing to read.
     Q_SIGNAL void NothingToRead();
 
