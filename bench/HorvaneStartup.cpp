@@ -1,4 +1,5 @@
-// The program's own start, the one main.cpp runs, with a probe that reports its first frame.
+// The program's own start, the one window/WindowMain.cpp runs, with a probe that reports its
+// first frame.
 #include "FirstFrame.h"
 #include "startup/StartUp.h"
 

@@ -1,5 +1,6 @@
 // The program's start, from opening the display to the end of the event loop: the one sequence
-// that main.cpp and the start-up benchmark both run.
+// that the window library's entry point (window/WindowMain.cpp) and the start-up benchmark both
+// run.
 #pragma once
 
 #include "StartUpWarmUp.h"

@@ -40,8 +40,10 @@ StartUpWarmUp::StartUpWarmUp()
 #ifdef __GLIBC__
     // The threads beside the window's share one malloc arena besides the window thread's own:
     // with one each, every arena kept the memory its loads had freed, apart from the others'
-    // (0.3 MB more at the first frame, and no faster, idle or with every core busy).
-    mallopt(M_ARENA_MAX, 2);
+    // (0.3 MB more at the first frame, and no faster, idle or with every core busy). The limit
+    // holds for the whole run; a limit the user has set for glibc is theirs and stands.
+    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, 2);
 #endif
     ThaiFonts::UseBundledDictionary();
     fonts = Started(LoadFontConfiguration);

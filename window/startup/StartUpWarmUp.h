@@ -6,7 +6,7 @@
 // neither, so each runs on a thread of its own while the application object opens it, and the
 // window's thread finds both loaded: a large part of the start-up's work is done beside it.
 //
-// Both threads are joined in Finish, which StartUp.h calls before the window or any other widget
+// The three threads are joined in Finish, which StartUp.h calls before the window or any other widget
 // exists. Until then nothing on the window's thread may touch the font database or lay out text:
 // no QFont resolved, no QFontDatabase, QFontInfo or QFontMetrics, no label or text layout, no
 // line break. Each would start the same load on the window's thread too, beside the warm-up
@@ -27,7 +27,7 @@ public:
     StartUpWarmUp(const StartUpWarmUp&) = delete;
     StartUpWarmUp& operator=(const StartUpWarmUp&) = delete;
 
-    // Waits for both loads; the font database and text layout may be used from then on.
+    // Waits for the settings and both loads; the font database and text layout may be used from then on.
     void Finish();
 
     // What the user's settings keep; once Finish has returned.
