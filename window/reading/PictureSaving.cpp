@@ -10,6 +10,7 @@
 #include "settings/UserSettings.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -254,6 +255,11 @@ QString AskWithFileDialog(QWidget* parent, const QString& suggested)
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(suggestion.fileName());
     dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf16(LookIn));
+    // Windows' own dialog names its file box and its button in the system's language unless
+    // told: told the words of Qt's own dialog, in Thai.
+    dialog.setLabelText(QFileDialog::FileName,
+                        QCoreApplication::translate("QFileDialog", "File &name:"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("QFileDialog", "&Save"));
     // Thai sizes are longer than the column Qt gives them.
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
         details->header()->setSectionResizeMode(ThaiFileColumns::Size,
