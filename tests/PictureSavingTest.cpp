@@ -10,13 +10,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -70,13 +73,13 @@ PictureSaving::Result SaveAnswering(const QString& path, const std::function<voi
     return PictureSaving::Save(nullptr, Noise(), path);
 }
 
-// A tmpfs of its own with only 24 KiB free; unmounted when it goes.
+// A tmpfs of its own with only 24 KiB free, less than a picture needs; unmounted when it goes.
 class SmallDisk
 {
 public:
-    SmallDisk()
+    explicit SmallDisk(unsigned long flags = 0)
     {
-        mounted = mount("tmpfs", QFile::encodeName(folder.path()).constData(), "tmpfs", 0,
+        mounted = mount("tmpfs", QFile::encodeName(folder.path()).constData(), "tmpfs", flags,
                         "size=24k") == 0;
     }
     ~SmallDisk()
@@ -91,7 +94,29 @@ public:
     bool mounted = false;
 };
 
+// Saves as the user nobody where the test runs as root, whom no folder's permissions stop.
+PictureSaving::Result SaveAsAnotherUser(const QString& path)
+{
+    constexpr uid_t nobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root && seteuid(nobody) != 0)
+        qFatal("cannot become nobody");
+    PictureSaving::Result result = PictureSaving::Save(nullptr, Noise(), path);
+    if (root && seteuid(0) != 0)
+        qFatal("cannot become root again");
+    return result;
+}
+
 } // namespace
+
+enum class Place
+{
+    Proc,
+    Sys,
+    ReadOnlyDisk,
+    FolderOfAnother,
+};
+Q_DECLARE_METATYPE(Place)
 
 enum class Change
 {
@@ -111,6 +136,8 @@ private slots:
     void whatTheUserAgreedToIsAllThatIsReplaced();
     void aSaveThatCannotBeDoneSaysWhy_data();
     void aSaveThatCannotBeDoneSaysWhy();
+    void aPlaceThatTakesNoFileSaysWhy_data();
+    void aPlaceThatTakesNoFileSaysWhy();
     void aNameLikeMarkupIsShownAsTyped();
 };
 
@@ -228,6 +255,57 @@ void PictureSavingTest::aSaveThatCannotBeDoneSaysWhy()
     QCOMPARE(asked, QStringList());
     QCOMPARE(Entries(folder), before);
     QVERIFY(QFileInfo(folder.filePath(u"วน.png"_s)).isSymLink());
+}
+
+// None of these is full, and none may be said to be.
+void PictureSavingTest::aPlaceThatTakesNoFileSaysWhy_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QString>("reason");
+
+    const QString readOnly = u"ที่เก็บข้อมูลนี้อ่านได้อย่างเดียว"_s;
+    const QString noPermission = u"ไม่มีสิทธิ์เขียนในโฟลเดอร์นี้"_s;
+    // Only root gets past the permissions of /proc, to find that it can make no file there.
+    QTest::newRow("/proc") << Place::Proc
+                           << (geteuid() == 0 ? u"โฟลเดอร์นี้ไม่รองรับการสร้างไฟล์ใหม่"_s : noPermission);
+    // A container may mount /sys read-only.
+    QTest::newRow("/sys") << Place::Sys
+                          << (QStorageInfo(u"/sys"_s).isReadOnly() ? readOnly : noPermission);
+    QTest::newRow("a read-only disk") << Place::ReadOnlyDisk << readOnly;
+    QTest::newRow("another user's folder") << Place::FolderOfAnother << noPermission;
+}
+
+void PictureSavingTest::aPlaceThatTakesNoFileSaysWhy()
+{
+    QFETCH(Place, place);
+    QFETCH(QString, reason);
+    std::optional<SmallDisk> readOnlyDisk;
+    QTemporaryDir another;
+    QString path;
+    switch (place) {
+    case Place::Proc:
+        path = u"/proc/a.png"_s;
+        break;
+    case Place::Sys:
+        path = u"/sys/a.png"_s;
+        break;
+    case Place::ReadOnlyDisk:
+        readOnlyDisk.emplace(MS_RDONLY);
+        if (!readOnlyDisk->mounted)
+            QSKIP("mounting a disk needs root");
+        path = QDir(readOnlyDisk->folder.path()).filePath(u"ดวง.png"_s);
+        break;
+    case Place::FolderOfAnother:
+        QCOMPARE(chmod(QFile::encodeName(another.path()).constData(), 0555), 0);
+        path = QDir(another.path()).filePath(u"ดวง.png"_s);
+        break;
+    }
+
+    const PictureSaving::Result result = place == Place::FolderOfAnother
+                                             ? SaveAsAnotherUser(path)
+                                             : PictureSaving::Save(nullptr, Noise(), path);
+    QCOMPARE(result.status, PictureSaving::Result::Failed);
+    QVERIFY2(result.warning.contains(u"เพราะ"_s + reason + u' '), qPrintable(result.warning));
 }
 
 // A file name with what looks like markup in it, asked about and warned of: the box shows the

@@ -29,6 +29,7 @@
 #include <utility>
 
 #ifndef Q_OS_WIN
+#include <cerrno>
 #include <unistd.h>
 #endif
 
@@ -54,6 +55,26 @@ constexpr auto NameTooLongReason = u"ชื่อไฟล์ยาวเกิ�
 constexpr auto LinkLoop = u"ชื่อนี้เป็นลิงก์ที่วนกลับมาหาตัวเอง ไม่ได้พาไปถึงไฟล์ใด";
 constexpr auto ControlCharacters = u"ชื่อนี้มีอักขระควบคุม เช่น การขึ้นบรรทัดใหม่ ซึ่งใช้ในชื่อไฟล์ไม่ได้";
 constexpr auto KeepsChanging = u"ไฟล์นี้ถูกเปลี่ยนอยู่ตลอดระหว่างที่บันทึก";
+constexpr auto NoNewFiles = u"โฟลเดอร์นี้ไม่รองรับการสร้างไฟล์ใหม่";
+constexpr auto TooManyOpen = u"มีไฟล์เปิดอยู่มากเกินกว่าที่ระบบรับได้";
+constexpr auto StorageFault = u"ที่เก็บข้อมูลนี้ขัดข้อง";
+
+#ifndef Q_OS_WIN
+// What the system said stopped the save. Its folder is there (that is looked at first), so a
+// file it cannot find is one it cannot make there, as in /proc.
+constexpr std::array<std::pair<int, const char16_t*>, 10> SystemReasons = {{
+    {ENOSPC, NoSpace},
+    {EDQUOT, NoSpace},
+    {EROFS, ReadOnly},
+    {EACCES, NoPermission},
+    {EPERM, NoPermission},
+    {ENAMETOOLONG, NameTooLongReason},
+    {ENOENT, NoNewFiles},
+    {EMFILE, TooManyOpen},
+    {ENFILE, TooManyOpen},
+    {EIO, StorageFault},
+}};
+#endif
 
 // Windows lets another program (an antivirus scanner, the search indexer) hold a file that was
 // just written for a moment, and putting the new file in place then fails as in use or access
@@ -139,12 +160,26 @@ bool NameTooLong(const QFileInfo& file)
     return length + TemporarySuffixLength > longest;
 }
 
+// The reason the system gave, where it gave one of those known. QSaveFile keeps no error number,
+// only the system's words for it, as Qt words each number.
+const char16_t* SystemReason(const QSaveFile& saved)
+{
+#ifndef Q_OS_WIN
+    for (const auto& [error, reason] : SystemReasons)
+        if (saved.errorString() == qt_error_string(error))
+            return reason;
+#endif
+    return nullptr;
+}
+
 // A write that ran out of room may stop part-way without an error of its own; what room is left
-// then tells.
+// then tells, where the file system counts its room at all: /proc and /sys have none to count.
 bool OutOfRoom(const QFileInfo& file, const QSaveFile& saved, qint64 needed)
 {
-    const qint64 available = QStorageInfo(file.absolutePath()).bytesAvailable();
-    return saved.error() == QFileDevice::ResourceError || (available >= 0 && available < needed);
+    const QStorageInfo storage(file.absolutePath());
+    return saved.error() == QFileDevice::ResourceError ||
+           (storage.bytesTotal() > 0 && storage.bytesAvailable() >= 0 &&
+            storage.bytesAvailable() < needed);
 }
 
 const char16_t* WhyNotWritten(const QFileInfo& file, const QSaveFile& saved, qint64 size)
@@ -152,10 +187,12 @@ const char16_t* WhyNotWritten(const QFileInfo& file, const QSaveFile& saved, qin
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
         return NoFolder;
-    if (OutOfRoom(file, saved, size))
-        return NoSpace;
     if (NameTooLong(file))
         return NameTooLongReason;
+    if (const char16_t* said = SystemReason(saved))
+        return said;
+    if (OutOfRoom(file, saved, size))
+        return NoSpace;
     if (QStorageInfo(folder.absoluteFilePath()).isReadOnly())
         return ReadOnly;
     if (!folder.isWritable())
