@@ -118,6 +118,8 @@ private slots:
     void theMenuTellsAssistiveTechnologyItsItems();
     void copyPictureHoldsTheWindow();
     void savedPictureEqualsTheWindow();
+    void aSqueezedWindowGivesNoPicture_data();
+    void aSqueezedWindowGivesNoPicture();
     void theNextSaveOpensWhereTheLastPictureWent();
     void aFailedSaveWarnsAndLeavesNoFile_data();
     void aFailedSaveWarnsAndLeavesNoFile();
@@ -366,6 +368,33 @@ void ReadingTest::savedPictureEqualsTheWindow()
     QVERIFY(!saved.isNull());
     QCOMPARE(Opaque(saved), Opaque(OnScreen(window.get())));
     QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{u"ดวง.png"_qs});
+}
+
+void ReadingTest::aSqueezedWindowGivesNoPicture_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("copy") << (Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    QTest::newRow("save") << (Qt::CTRL | Qt::Key_S);
+}
+
+// A window manager may make the fixed-size window smaller all the same, down to a strip of it:
+// a picture of that strip is not the window, so the user is warned and nothing is copied or
+// written.
+void ReadingTest::aSqueezedWindowGivesNoPicture()
+{
+    QFETCH(QKeyCombination, key);
+    QVERIFY(!dismissingWarning([&] { predict(u"ชาย"_qs, u"30"_qs); }));
+    QTemporaryDir directory;
+    readingMenu()->askSavePath = [&](const QString&) { return directory.filePath(u"ดวง.png"_qs); };
+    window->windowHandle()->resize(218, 1);
+    QTRY_COMPARE(window->size(), QSize(218, 1));
+
+    const auto warning = dismissingWarning([&] { press(key); });
+    QVERIFY(warning);
+    QCOMPARE(warning->title, ToQString(DesignTexts::WarningTitle));
+    QCOMPARE(warning->icon, QMessageBox::Warning);
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList());
 }
 
 // The next save offers the folder the last one went to, kept between runs; once that folder is

@@ -41,6 +41,10 @@ constexpr auto NoReadingYet = u"ยังไม่มีคำทำนาย �
 constexpr auto TextCopied = u"คัดลอกคำทำนายแล้ว";
 constexpr auto PictureCopied = u"คัดลอกรูปภาพแล้ว";
 constexpr auto PictureSaved = u"บันทึกรูปภาพแล้ว %1";
+constexpr auto NotWholeWindow = u"%1ไม่ได้ เพราะหน้าต่างเล็กกว่าขนาดของมัน รูปภาพจะไม่ครบทั้งหน้าต่าง "
+                                u"กรุณาแสดงหน้าต่างให้เต็มขนาดแล้วลองอีกครั้งครับ";
+constexpr auto CopyingPicture = u"คัดลอกรูปภาพ";
+constexpr auto SavingPicture = u"บันทึกรูปภาพ";
 
 } // namespace
 
@@ -177,13 +181,20 @@ void ReadingMenu::CopyText()
 
 void ReadingMenu::CopyPicture()
 {
-    QGuiApplication::clipboard()->setImage(WindowPicture());
+    const std::optional<QImage> picture = WindowPicture(CopyingPicture);
+    if (!picture)
+        return;
+    QGuiApplication::clipboard()->setImage(*picture);
     emit Announcement(QString::fromUtf16(PictureCopied));
 }
 
 void ReadingMenu::SavePicture()
 {
     if (!reading)
+        return;
+    // As the window is when asked: while the dialog is open it may be minimised or resized.
+    const std::optional<QImage> picture = WindowPicture(SavingPicture);
+    if (!picture)
         return;
     QString path = PictureSaving::SuggestedPath(PictureFileName(*reading));
     PictureSaving::Result result;
@@ -193,7 +204,7 @@ void ReadingMenu::SavePicture()
         path = askSavePath(path);
         if (path.isEmpty())
             return;
-        result = PictureSaving::Save(window, WindowPicture(), path);
+        result = PictureSaving::Save(window, *picture, path);
         if (result.status == PictureSaving::Result::Failed)
             MessageBoxes::Warn(window, result.warning);
     } while (result.status != PictureSaving::Result::Saved);
@@ -221,8 +232,16 @@ void ReadingMenu::ZoomToDesign()
     emit ZoomAsked(0);
 }
 
-// The window as the user sees it, at the screen's pixel density.
-QImage ReadingMenu::WindowPicture() const
+// The window as the user sees it, at the screen's pixel density. The window is fixed to its
+// design's size at the zoom, but a window manager may give it less all the same, down to a strip
+// of it: a picture of that is not the window, and the user is told why there is none.
+std::optional<QImage> ReadingMenu::WindowPicture(const char16_t* asked) const
 {
-    return window->grab().toImage();
+    const QImage picture = window->grab().toImage();
+    const QSizeF shown = picture.deviceIndependentSize();
+    const QSize fixed = window->minimumSize();
+    if (!picture.isNull() && shown.width() >= fixed.width() && shown.height() >= fixed.height())
+        return picture;
+    MessageBoxes::Warn(window, QString::fromUtf16(NotWholeWindow).arg(QString::fromUtf16(asked)));
+    return std::nullopt;
 }

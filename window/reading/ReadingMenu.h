@@ -6,6 +6,7 @@
 
 #include "Reading.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 
@@ -58,7 +59,9 @@ private:
     void ZoomIn();
     void ZoomOut();
     void ZoomToDesign();
-    QImage WindowPicture() const;
+    // None, once the user has been told why, while the window is smaller than its design's
+    // size; the warning names what was asked, copying or saving the picture.
+    std::optional<QImage> WindowPicture(const char16_t* asked) const;
 
     QWidget* window;
     std::optional<Prediction> reading;
