@@ -792,6 +792,36 @@ class HeardOnce(unittest.TestCase):
         finally:
             pyatspi.Registry.deregisterEventListener(note, 'object:text-selection-changed')
 
+    def test_a_choice_from_the_sex_list_is_told_by_the_focus_alone(self):
+        activate()
+        line = text_boxes()['sex box']
+        ask('focus', lambda: line.queryComponent().grabFocus())
+        SESSION.wait_for(lambda: line.getState().contains(pyatspi.STATE_FOCUSED), 'the sex box focused')
+        key_combination(ALT_L, DOWN)
+        key_combination(DOWN)
+        items = find(window(), pyatspi.ROLE_COMBO_BOX)[0]
+        SESSION.wait_for(lambda: any(item.getState().contains(pyatspi.STATE_FOCUSED) for item in items),
+                         'an item of the list focused')
+        chosen = next(item.name for item in items if item.getState().contains(pyatspi.STATE_FOCUSED))
+        told = []
+
+        def note(event):
+            if event.source.getRole() == pyatspi.ROLE_TEXT:
+                told.append(event.type)
+        kinds = ('object:text-changed', 'object:text-caret-moved', 'object:text-selection-changed')
+        for kind in kinds:
+            pyatspi.Registry.registerEventListener(note, kind)
+        try:
+            key_combination(RETURN)
+            SESSION.wait_for(lambda: line.getState().contains(pyatspi.STATE_FOCUSED), 'back in the sex box')
+            events_for(0.5)
+        finally:
+            for kind in kinds:
+                pyatspi.Registry.deregisterEventListener(note, kind)
+        self.assertEqual(told, [])
+        content = line.queryText()
+        self.assertEqual(ask('text', lambda: content.getText(0, -1)), chosen)
+
 
 class Names(unittest.TestCase):
     """Names, roles and key bindings a screen reader reads out."""

@@ -1,6 +1,7 @@
 #include "AccessibleTextBox.h"
 
 #include "TextSegments.h"
+#include "controls/TextBox.h"
 
 #include <QLineEdit>
 
@@ -14,6 +15,12 @@ AccessibleTextBox::AccessibleTextBox(QWidget* textBox)
 QLineEdit* AccessibleTextBox::textBox() const
 {
     return static_cast<QLineEdit*>(widget());
+}
+
+// The toolkit sends no news of a box that is not valid (TextBox::Silently).
+bool AccessibleTextBox::isValid() const
+{
+    return QAccessibleWidget::isValid() && !TextBox::IsSilenced(textBox());
 }
 
 void* AccessibleTextBox::interface_cast(QAccessible::InterfaceType type)

@@ -20,6 +20,7 @@ class AccessibleTextBox : public QAccessibleWidget,
 public:
     explicit AccessibleTextBox(QWidget* textBox);
 
+    bool isValid() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text type, const QString& text) override;

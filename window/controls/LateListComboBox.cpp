@@ -1,5 +1,10 @@
 #include "LateListComboBox.h"
 
+#include "TextBox.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 void LateListComboBox::changeEvent(QEvent* event)
@@ -30,4 +35,38 @@ bool LateListComboBox::ListMade() const
         if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow())
             return true;
     return false;
+}
+
+void LateListComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    if (!choosingWatched) {
+        view()->installEventFilter(this);
+        view()->viewport()->installEventFilter(this);
+        choosingWatched = true;
+    }
+}
+
+// The list applies a choice as it closes, on Enter at an item or the mouse let go over one; and
+// it takes a key for a shortcut first. With assistive technology on, the toolkit hands each key
+// to it and delivers the key again as one the program sent itself, which goes first as a
+// shortcut and then as the key: the list, closed by then, applied the same choice once more,
+// and a screen reader said it again. Its edit line takes the choice in silence, as a GTK combo
+// box's entry does: the news of the focus coming back from the list tells the choice.
+bool LateListComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    const bool enter = (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
+                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    const bool choosing =
+        enter || (type == QEvent::MouseButtonRelease && watched == view()->viewport());
+    if (!choosing || applyingChoice || !lineEdit())
+        return QComboBox::eventFilter(watched, event);
+    if (!view()->isVisible())
+        return enter; // the key that closed the list, delivered again
+    applyingChoice = true;
+    TextBox::Silently(lineEdit(), [&] { QCoreApplication::sendEvent(watched, event); });
+    applyingChoice = false;
+    return true;
 }

@@ -15,9 +15,13 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void showPopup() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool ListMade() const;
 
     bool shown = false;
+    bool choosingWatched = false;
+    bool applyingChoice = false;
 };

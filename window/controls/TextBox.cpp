@@ -8,10 +8,13 @@
 #include <QSignalBlocker>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
 constexpr int BorderWidth = 1;
+
+const QLineEdit* silenced = nullptr;
 
 } // namespace
 
@@ -46,6 +49,18 @@ void TextBox::Quietly(QLineEdit* box, const std::function<void()>& change)
         change();
     }
     box->update();
+}
+
+void TextBox::Silently(QLineEdit* box, const std::function<void()>& change)
+{
+    const QLineEdit* before = std::exchange(silenced, box);
+    change();
+    silenced = before;
+}
+
+bool TextBox::IsSilenced(const QLineEdit* box)
+{
+    return box == silenced;
 }
 
 namespace {

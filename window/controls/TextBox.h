@@ -29,6 +29,10 @@ public:
     // caret, which a screen reader takes late, for the box as it is by then: made before the
     // focus comes to the box, the news of the focus tells it.
     static void Quietly(QLineEdit* box, const std::function<void()>& change);
+    // A change to a box of which assistive technology hears nothing at all, its text included;
+    // what the box is by then, the next news of the box tells.
+    static void Silently(QLineEdit* box, const std::function<void()>& change);
+    static bool IsSilenced(const QLineEdit* box);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
