@@ -792,12 +792,24 @@ class HeardOnce(unittest.TestCase):
         finally:
             pyatspi.Registry.deregisterEventListener(note, 'object:text-selection-changed')
 
-    def test_a_choice_from_the_sex_list_is_told_by_the_focus_alone(self):
+    def test_the_sex_list_opens_on_its_item_and_a_choice_is_told_by_the_focus_alone(self):
         activate()
         line = text_boxes()['sex box']
         ask('focus', lambda: line.queryComponent().grabFocus())
         SESSION.wait_for(lambda: line.getState().contains(pyatspi.STATE_FOCUSED), 'the sex box focused')
-        key_combination(ALT_L, DOWN)
+        # The last news of the focus, which a screen reader speaks, names the item.
+        focused = []
+
+        def note_focus(event):
+            if event.detail1 == 1:
+                focused.append(event.source.getRole())
+        pyatspi.Registry.registerEventListener(note_focus, 'object:state-changed:focused')
+        try:
+            key_combination(ALT_L, DOWN)
+            events_for(1)
+        finally:
+            pyatspi.Registry.deregisterEventListener(note_focus, 'object:state-changed:focused')
+        self.assertEqual(focused[-1:], [pyatspi.ROLE_LIST_ITEM])
         key_combination(DOWN)
         items = find(window(), pyatspi.ROLE_COMBO_BOX)[0]
         SESSION.wait_for(lambda: any(item.getState().contains(pyatspi.STATE_FOCUSED) for item in items),

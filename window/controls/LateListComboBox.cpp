@@ -1,5 +1,6 @@
 #include "LateListComboBox.h"
 
+#include "CurrentItemOnFocus.h"
 #include "TextBox.h"
 
 #include <QAbstractItemView>
@@ -39,12 +40,13 @@ bool LateListComboBox::ListMade() const
 
 void LateListComboBox::showPopup()
 {
-    QComboBox::showPopup();
-    if (!choosingWatched) {
+    if (!listWatched) { // before the list takes the focus for the first time
         view()->installEventFilter(this);
         view()->viewport()->installEventFilter(this);
-        choosingWatched = true;
+        new CurrentItemOnFocus(view());
+        listWatched = true;
     }
+    QComboBox::showPopup();
 }
 
 // The list applies a choice as it closes, on Enter at an item or the mouse let go over one; and

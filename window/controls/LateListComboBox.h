@@ -22,6 +22,6 @@ private:
     bool ListMade() const;
 
     bool shown = false;
-    bool choosingWatched = false;
+    bool listWatched = false;
     bool applyingChoice = false;
 };

@@ -1,10 +1,10 @@
 #include "PictureSaving.h"
 
-#include "CurrentItemOnFocus.h"
 #include "FileIdentity.h"
 #include "NameOnlyFileIcons.h"
 #include "SidebarMovesOnEnter.h"
 #include "ThaiFileColumns.h"
+#include "controls/CurrentItemOnFocus.h"
 #include "controls/MessageBoxes.h"
 #include "controls/TextBox.h"
 #include "settings/UserSettings.h"
