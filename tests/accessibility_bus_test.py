@@ -366,17 +366,20 @@ class SaveDialog(unittest.TestCase):
         close_save_dialog()
 
     def test_the_file_name_is_said_selected_once_and_no_pane_in_english(self):
-        open_save_dialog('หญิง', '40')
-        dialog = save_dialog()
-        self.assertEqual([a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_LAYERED_PANE], [])
-        name = find(dialog, pyatspi.ROLE_TEXT, 'ชื่อไฟล์')
         told = []
 
         def note(event):
             told.append(event.source.name)
         pyatspi.Registry.registerEventListener(note, 'object:text-selection-changed')
         try:
-            # Round the dialog's Tab order, out of the name and back into it.
+            # Neither as the dialog opens, the news of the focus saying it selected,
+            open_save_dialog('หญิง', '40')
+            dialog = save_dialog()
+            self.assertEqual([a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_LAYERED_PANE], [])
+            name = find(dialog, pyatspi.ROLE_TEXT, 'ชื่อไฟล์')
+            SESSION.wait_for(lambda: name.getState().contains(pyatspi.STATE_FOCUSED), 'the name')
+            events_for(0.5)
+            # nor round the dialog's Tab order, out of the name and back into it.
             for _ in range(11):
                 key_combination(TAB)
             SESSION.wait_for(lambda: name.getState().contains(pyatspi.STATE_FOCUSED), 'the name again')

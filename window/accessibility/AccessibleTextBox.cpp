@@ -17,7 +17,7 @@ QLineEdit* AccessibleTextBox::textBox() const
     return static_cast<QLineEdit*>(widget());
 }
 
-// The toolkit sends no news of a box that is not valid (TextBox::Silently).
+// The toolkit sends no news of a box that is not valid (TextBox::Silently, TextBox::Unheard).
 bool AccessibleTextBox::isValid() const
 {
     return QAccessibleWidget::isValid() && !TextBox::IsSilenced(textBox());

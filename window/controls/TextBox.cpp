@@ -15,6 +15,7 @@ namespace {
 constexpr int BorderWidth = 1;
 
 const QLineEdit* silenced = nullptr;
+int everyBoxSilenced = 0;
 
 } // namespace
 
@@ -60,7 +61,17 @@ void TextBox::Silently(QLineEdit* box, const std::function<void()>& change)
 
 bool TextBox::IsSilenced(const QLineEdit* box)
 {
-    return box == silenced;
+    return box == silenced || everyBoxSilenced > 0;
+}
+
+TextBox::Unheard::Unheard()
+{
+    ++everyBoxSilenced;
+}
+
+TextBox::Unheard::~Unheard()
+{
+    --everyBoxSilenced;
 }
 
 namespace {

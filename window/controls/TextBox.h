@@ -33,6 +33,16 @@ public:
     // what the box is by then, the next news of the box tells.
     static void Silently(QLineEdit* box, const std::function<void()>& change);
     static bool IsSilenced(const QLineEdit* box);
+    // While one lives, of every box: a window's boxes made and filled before it is shown, which
+    // the news of the focus coming to the window tells of.
+    class Unheard
+    {
+    public:
+        Unheard();
+        ~Unheard();
+        Unheard(const Unheard&) = delete;
+        Unheard& operator=(const Unheard&) = delete;
+    };
 
 protected:
     void paintEvent(QPaintEvent* event) override;

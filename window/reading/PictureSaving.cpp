@@ -282,6 +282,9 @@ QString AskWithFileDialog(QWidget* parent, const QString& suggested)
     // The folder is given apart: Windows' own dialog keeps only the name of a path to select.
     const QFileInfo suggestion(suggested);
     NameOnlyFileIcons icons;
+    // The dialog selects the file name as it is made; a screen reader said it selected before
+    // the dialog's title. The focus coming to the name tells of it.
+    std::optional<TextBox::Unheard> unheard(std::in_place);
     QFileDialog dialog(parent, QString::fromUtf16(SaveTitle), suggestion.absolutePath(),
                        QString::fromUtf16(PngFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -311,6 +314,7 @@ QString AskWithFileDialog(QWidget* parent, const QString& suggested)
     for (const char* name : {"sidebar", "listView", "treeView"})
         if (auto* list = dialog.findChild<QAbstractItemView*>(QLatin1String(name)))
             new CurrentItemOnFocus(list);
+    unheard.reset();
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
