@@ -207,7 +207,7 @@ ALT_L, LATIN_M = 64, 58
 SLASH, LATIN_R, LATIN_O, LATIN_K, LATIN_G = 61, 27, 32, 45, 42
 CONTROL_L, SHIFT_L, LATIN_C, LATIN_P, LATIN_S, MENU, RETURN, ESCAPE = 37, 50, 54, 33, 39, 135, 36, 9
 EQUAL, DIGIT_0, TAB, HOME, DOWN = 21, 19, 23, 110, 116
-F6, LEFT, RIGHT, BRACKET_RIGHT = 72, 113, 114, 35
+F6, LEFT, RIGHT, BRACKET_RIGHT, END = 72, 113, 114, 35, 115
 
 
 def key_combination(*keycodes):
@@ -753,10 +753,18 @@ class ReadingTheResult(unittest.TestCase):
                 ((DOWN,), 'at the next line shown', lambda: second_line),
                 ((RIGHT,), 'on in it', lambda: second_line + 1),
                 ((HOME,), 'back at its start', lambda: second_line),
-                ((CONTROL_L, HOME), 'at the start', lambda: 0)]:
+                ((CONTROL_L, HOME), 'at the start', lambda: 0),
+                ((CONTROL_L, END), 'at the end', lambda: len(text))]:
             key_combination(*keys)
             events_for(0.2)
             self.assertEqual(caret(), expected(), where)
+        # A shorter prediction made under the caret: the caret is at its start, not past its end.
+        set_text(boxes['age box'], '1')
+        key_combination(ALT_L, LATIN_M)
+        SESSION.wait_for(lambda: not result.name.startswith('ราหู'), 'the new prediction')
+        self.assertLess(ask('length', lambda: content.characterCount), len(text))
+        self.assertEqual(caret(), 0)
+        self.assertTrue(result.getState().contains(pyatspi.STATE_FOCUSED))
         key_combination(ESCAPE)
         SESSION.wait_for(lambda: boxes['age box'].getState().contains(pyatspi.STATE_FOCUSED), 'back in the age box')
         # Cleared under the caret, nothing is left to read there.
