@@ -4,6 +4,7 @@
 #include "NameOnlyFileIcons.h"
 #include "SidebarMovesOnEnter.h"
 #include "ThaiFileColumns.h"
+#include "ToolkitDialogSettings.h"
 #include "controls/CurrentItemOnFocus.h"
 #include "controls/MessageBoxes.h"
 #include "controls/TextBox.h"
@@ -17,7 +18,6 @@
 #include <QImage>
 #include <QListView>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QThread>
@@ -275,10 +275,7 @@ QString SuggestedPath(const QString& fileName)
 
 QString AskWithFileDialog(QWidget* parent, const QString& suggested)
 {
-    // Qt's own dialog keeps the folders it went to, its size and its view in the user's
-    // QtProject.conf, which it opens whatever it is: a FIFO there would hold it up for good. The
-    // program keeps no settings but its own, so Qt's go to a folder no one can make.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    const ToolkitDialogSettings keptAsTheyWere;
     // The folder is given apart: Windows' own dialog keeps only the name of a path to select.
     const QFileInfo suggestion(suggested);
     NameOnlyFileIcons icons;
