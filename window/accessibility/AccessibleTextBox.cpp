@@ -17,10 +17,10 @@ QLineEdit* AccessibleTextBox::textBox() const
     return static_cast<QLineEdit*>(widget());
 }
 
-// The toolkit sends no news of a box that is not valid (TextBox::Silently, TextBox::Unheard).
+// The toolkit sends no news of a box that is not valid (TextBox::Unheard).
 bool AccessibleTextBox::isValid() const
 {
-    return QAccessibleWidget::isValid() && !TextBox::IsSilenced(textBox());
+    return QAccessibleWidget::isValid() && !TextBox::Unheard::Now();
 }
 
 void* AccessibleTextBox::interface_cast(QAccessible::InterfaceType type)

@@ -68,7 +68,10 @@ bool LateListComboBox::eventFilter(QObject* watched, QEvent* event)
     if (!view()->isVisible())
         return enter; // the key that closed the list, delivered again
     applyingChoice = true;
-    TextBox::Silently(lineEdit(), [&] { QCoreApplication::sendEvent(watched, event); });
+    {
+        const TextBox::Unheard unheard;
+        QCoreApplication::sendEvent(watched, event);
+    }
     applyingChoice = false;
     return true;
 }

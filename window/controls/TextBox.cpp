@@ -8,14 +8,12 @@
 #include <QSignalBlocker>
 
 #include <functional>
-#include <utility>
 
 namespace {
 
 constexpr int BorderWidth = 1;
 
-const QLineEdit* silenced = nullptr;
-int everyBoxSilenced = 0;
+int unheardNow = 0;
 
 } // namespace
 
@@ -52,26 +50,19 @@ void TextBox::Quietly(QLineEdit* box, const std::function<void()>& change)
     box->update();
 }
 
-void TextBox::Silently(QLineEdit* box, const std::function<void()>& change)
-{
-    const QLineEdit* before = std::exchange(silenced, box);
-    change();
-    silenced = before;
-}
-
-bool TextBox::IsSilenced(const QLineEdit* box)
-{
-    return box == silenced || everyBoxSilenced > 0;
-}
-
 TextBox::Unheard::Unheard()
 {
-    ++everyBoxSilenced;
+    ++unheardNow;
 }
 
 TextBox::Unheard::~Unheard()
 {
-    --everyBoxSilenced;
+    --unheardNow;
+}
+
+bool TextBox::Unheard::Now()
+{
+    return unheardNow > 0;
 }
 
 namespace {

@@ -29,12 +29,10 @@ public:
     // caret, which a screen reader takes late, for the box as it is by then: made before the
     // focus comes to the box, the news of the focus tells it.
     static void Quietly(QLineEdit* box, const std::function<void()>& change);
-    // A change to a box of which assistive technology hears nothing at all, its text included;
-    // what the box is by then, the next news of the box tells.
-    static void Silently(QLineEdit* box, const std::function<void()>& change);
-    static bool IsSilenced(const QLineEdit* box);
-    // While one lives, of every box: a window's boxes made and filled before it is shown, which
-    // the news of the focus coming to the window tells of.
+    // While one lives, assistive technology hears nothing at all of any box, its text included:
+    // what a box is by then, the next news of it tells. For a window's boxes made and filled
+    // before it is shown, which the news of the focus coming to the window tells of, and for a
+    // choice from a list taken into its box, which the focus coming back from the list tells.
     class Unheard
     {
     public:
@@ -42,6 +40,8 @@ public:
         ~Unheard();
         Unheard(const Unheard&) = delete;
         Unheard& operator=(const Unheard&) = delete;
+
+        static bool Now();
     };
 
 protected:
